@@ -22,8 +22,7 @@ void PrintTo(const TextCase &c, std::ostream *os)
 }
 
 class IntegerText : public testing::TestWithParam<TextCase>
-{
-};
+{};
 
 TEST_P(IntegerText, ParsesAndChecks)
 {
@@ -47,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"PlusMinus", "+-5", no, false}, TextCase{"Bound", "1000", 1000, true},
         TextCase{"AboveBound", "1001", 1001, false}, TextCase{"DollarHex", "$3E8", 1000, true},
         TextCase{"DollarHexLower", "$3e8", 1000, true},
-        TextCase{"DollarHexAboveBound", "$3E9", 1001, false},
-        TextCase{"XPrefix", "x10", 16, true}, TextCase{"UpperXPrefix", "X10", 16, true},
-        TextCase{"ZeroXPrefix", "0x10", 16, true}, TextCase{"ZeroUpperXMixed", "0X1f", 31, true},
+        TextCase{"DollarHexAboveBound", "$3E9", 1001, false}, TextCase{"XPrefix", "x10", 16, true},
+        TextCase{"UpperXPrefix", "X10", 16, true}, TextCase{"ZeroXPrefix", "0x10", 16, true},
+        TextCase{"ZeroUpperXMixed", "0X1f", 31, true},
         TextCase{"NegativeDollar", "-$10", -16, true},
         TextCase{"NegativeZeroX", "-0x10", -16, true},
         TextCase{"SpacesSignPrefix", "  +0x10", 16, true},
@@ -74,9 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"NegatedHexWraps", "-$80000001", 2147483647, false},
         TextCase{"NegatedAllOnes", "-$FFFFFFFF", 1, true},
         TextCase{"HexManyLeadingZeros", "$" + std::string(100, '0') + "3E8", 1000, true},
-        TextCase{"Tab", "\t5", no, false}, TextCase{"NoBreakSpace", "\xA0"
-                                                                    "5",
-                                                    no, false},
+        TextCase{"Tab", "\t5", no, false},
+        TextCase{"NoBreakSpace",
+                 "\xA0"
+                 "5",
+                 no, false},
         TextCase{"NulByte", std::string("5\0", 2), no, false},
         TextCase{"HighByte", "5\xB9", no, false}),
     [](const testing::TestParamInfo<TextCase> &info) { return info.param.name; });

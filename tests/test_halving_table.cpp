@@ -12,8 +12,7 @@ namespace calc {
 
 static bool operator==(const THalvingRow &a, const THalvingRow &b)
 {
-    return a.Halved == b.Halved && a.Doubled == b.Doubled && a.Counts == b.Counts &&
-           a.Sum == b.Sum;
+    return a.Halved == b.Halved && a.Doubled == b.Doubled && a.Counts == b.Counts && a.Sum == b.Sum;
 }
 
 [[maybe_unused]] static void PrintTo(const THalvingRow &r, std::ostream *os)
@@ -32,9 +31,8 @@ using calc::THalvingRow;
 TEST(HalvingTable, WorkedExample)
 {
     const std::vector<THalvingRow> expected{
-        {149, 24, true, 24},    {74, 48, false, 24},    {37, 96, true, 120},
-        {18, 192, false, 120},  {9, 384, true, 504},    {4, 768, false, 504},
-        {2, 1536, false, 504},  {1, 3072, true, 3576},
+        {149, 24, true, 24}, {74, 48, false, 24},  {37, 96, true, 120},   {18, 192, false, 120},
+        {9, 384, true, 504}, {4, 768, false, 504}, {2, 1536, false, 504}, {1, 3072, true, 3576},
     };
     EXPECT_EQ(BuildHalvingTable(149, 24), expected);
 }
@@ -47,8 +45,7 @@ struct SmallCase
 };
 
 class SmallTables : public testing::TestWithParam<SmallCase>
-{
-};
+{};
 
 TEST_P(SmallTables, Rows)
 {
@@ -65,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SmallCase{"Two", 2, 24, {{2, 24, false, 0}, {1, 48, true, 48}}},
                     SmallCase{"Three", 3, 7, {{3, 7, true, 7}, {1, 14, true, 21}}},
                     SmallCase{"NegativeSecond", 3, -5, {{3, -5, true, -5}, {1, -10, true, -15}}},
-                    SmallCase{"SecondZero", 5, 0, {{5, 0, true, 0}, {2, 0, false, 0}, {1, 0, true, 0}}}),
+                    SmallCase{
+                        "SecondZero", 5, 0, {{5, 0, true, 0}, {2, 0, false, 0}, {1, 0, true, 0}}}),
     [](const testing::TestParamInfo<SmallCase> &info) { return info.param.name; });
 
 // Properties every non-empty table has, over a spread of factors.
@@ -92,8 +90,8 @@ TEST(HalvingTable, InvariantsHoldAndLastSumIsTheProduct)
                 EXPECT_EQ(r.Sum, sum);
             }
             EXPECT_EQ(rows.back().Sum, std::int64_t{f1} * f2);
-            EXPECT_EQ(rows.size(), static_cast<std::size_t>(std::bit_width(
-                                       static_cast<std::uint32_t>(f1))));
+            EXPECT_EQ(rows.size(),
+                      static_cast<std::size_t>(std::bit_width(static_cast<std::uint32_t>(f1))));
         }
     }
 }

@@ -1,0 +1,44 @@
+// The application object, its title, and the boundary around every event handler.
+#include "vcl/application.h"
+
+#include "vcl/form.h"
+
+#include <QFileInfo>
+
+namespace vcl {
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {}
+
+void TApplication::addForm(std::unique_ptr<TForm> form)
+{
+    if (!m_mainForm)
+        m_mainForm = form.get();
+    m_forms.push_back(std::move(form));
+}
+
+int TApplication::Run()
+{
+    if (!m_mainForm)
+        return 0;
+    m_mainForm->show();
+    return exec();
+}
+
+QString TitleFromFileName(const QString &FileName)
+{
+    QString name = QFileInfo(FileName).fileName();
+    name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString ApplicationTitle()
+{
+    static const QString title = TitleFromFileName(QCoreApplication::applicationFilePath());
+    return title;
+}
+
+} // namespace vcl

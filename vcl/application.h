@@ -1,0 +1,73 @@
+// The application object, its title, and the boundary around every event handler.
+#pragma once
+
+#include "vcl/dialogs.h"
+#include "vcl/sysutils.h"
+
+#include <QApplication>
+
+#include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace vcl {
+
+class TForm;
+
+// The program's application: creates the forms, shows the first one and runs the message loop
+// until it is closed.
+class TApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    TApplication(int &argc, char **argv);
+    ~TApplication() override;
+
+    void Initialize();
+
+    // Creates a form owned by the application; the first one created becomes the main form.
+    template <class TFormClass> void CreateForm(TFormClass *&Reference)
+    {
+        auto form = std::make_unique<TFormClass>();
+        Reference = form.get();
+        addForm(std::move(form));
+    }
+
+    // Shows the main form and processes messages until it is closed; returns the exit code.
+    int Run();
+
+    TForm *MainForm() const { return m_mainForm; }
+
+private:
+    void addForm(std::unique_ptr<TForm> form);
+
+    std::vector<std::unique_ptr<TForm>> m_forms;
+    TForm *m_mainForm = nullptr;
+};
+
+// The title of the message boxes: the executable's file name without its directory, cut before
+// its first ".", every character after the first in lower case.
+QString TitleFromFileName(const QString &FileName);
+QString ApplicationTitle();
+
+// Runs an event handler. An exception that leaves it ends it there and is shown in the error
+// box, so that nothing unwinds through the toolkit's event loop. Returns whether the handler
+// finished normally.
+template <typename Handler> bool CallHandler(Handler &&handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+        return true;
+    } catch (const Exception &e) {
+        ShowException(e.Message());
+    } catch (const std::exception &e) {
+        ShowException(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("Unbekannter Fehler"));
+    }
+    return false;
+}
+
+} // namespace vcl

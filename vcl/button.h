@@ -1,0 +1,26 @@
+// A push button.
+#pragma once
+
+#include "vcl/sysutils.h"
+
+#include <QPushButton>
+
+namespace vcl {
+
+// Clicked by the mouse, by Space, or by Enter while it has the focus; never the window's
+// default button.
+class TButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit TButton(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void OnClick(vcl::TObject *Sender);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+} // namespace vcl

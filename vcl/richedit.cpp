@@ -1,0 +1,105 @@
+// A multi-line text column with coloured lines.
+#include "vcl/richedit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTextBlock>
+
+namespace vcl {
+
+TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight);
+    option.setWrapMode(QTextOption::WordWrap);
+    document()->setDefaultTextOption(option);
+
+    updateColumnPalette();
+}
+
+void TRichEdit::Clear()
+{
+    clear();
+    document()->setModified(false);
+    m_hiddenSelection = QTextCursor();
+}
+
+void TRichEdit::SetSelColor(TColor Color)
+{
+    setTextColor(QColor::fromRgb(Color));
+}
+
+void TRichEdit::AddLine(const QString &Text)
+{
+    const QTextCharFormat format = currentCharFormat();
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    cursor.insertText(Text, format);
+    cursor.insertBlock(cursor.blockFormat(), format);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+void TRichEdit::setReadOnly(bool readOnly)
+{
+    QTextEdit::setReadOnly(readOnly);
+    if (readOnly)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+bool TRichEdit::event(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        updateColumnPalette();
+    return QTextEdit::event(event);
+}
+
+void TRichEdit::focusInEvent(QFocusEvent *event)
+{
+    // Show the selection again that was hidden when the focus left, unless a click is about to
+    // place the caret anyway.
+    if (!m_hiddenSelection.isNull() && event->reason() != Qt::MouseFocusReason)
+        setTextCursor(m_hiddenSelection);
+    m_hiddenSelection = QTextCursor();
+    QTextEdit::focusInEvent(event);
+}
+
+void TRichEdit::focusOutEvent(QFocusEvent *event)
+{
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection()) {
+        m_hiddenSelection = cursor;
+        cursor.clearSelection();
+        setTextCursor(cursor);
+    }
+    QTextEdit::focusOutEvent(event);
+}
+
+void TRichEdit::updateColumnPalette()
+{
+    // Black and red lines are unreadable on a dark background: under a dark desktop palette the
+    // column keeps a light one. Under a light palette it follows the system colours.
+    const QPalette system = QApplication::palette(this);
+    if (system.color(QPalette::Base).lightness() >= 128) {
+        setPalette(QPalette());
+        return;
+    }
+    QPalette light = system;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        light.setColor(group, QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
+        light.setColor(group, QPalette::Text, QColor(0x00, 0x00, 0x00));
+    }
+    setPalette(light);
+}
+
+} // namespace vcl

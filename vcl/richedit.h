@@ -1,0 +1,44 @@
+// A multi-line text column with coloured lines.
+#pragma once
+
+#include "vcl/graphics.h"
+
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace vcl {
+
+// Right-justified, word-wrapped, with a vertical scroll bar only while the text overflows and
+// its selection hidden while it lacks the focus. Tab moves the focus on.
+class TRichEdit : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TRichEdit(QWidget *parent = nullptr);
+
+    // Empties the whole text and clears the modified flag.
+    void Clear();
+
+    // Colours the selection; with nothing selected, the text inserted next at the caret.
+    void SetSelColor(TColor Color);
+
+    // Appends Text and a line break at the end, in the colour last set at the caret; the caret
+    // ends after it.
+    void AddLine(const QString &Text);
+
+    // A read-only column still takes the focus and can be selected by mouse and keyboard.
+    void setReadOnly(bool readOnly);
+
+protected:
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void updateColumnPalette();
+
+    QTextCursor m_hiddenSelection;
+};
+
+} // namespace vcl

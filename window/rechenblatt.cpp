@@ -1,0 +1,107 @@
+// The main window: two factor fields, "berechnen" and the three columns of the table.
+#include "window/rechenblatt.h"
+
+#include "ui_rechenblatt.h"
+
+#include "calc/factor_check.h"
+#include "calc/halving_table.h"
+#include "vcl/button.h"
+#include "vcl/dialogs.h"
+#include "vcl/edit.h"
+#include "vcl/graphics.h"
+#include "vcl/label.h"
+#include "vcl/richedit.h"
+
+#include <cstdint>
+#include <string_view>
+
+using namespace vcl;
+
+TRechenblatt *Rechenblatt = nullptr;
+
+namespace {
+
+// A field's text as the calculation reads it: any character beyond ASCII becomes bytes that
+// no integer text contains.
+bool isFactorText(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return calc::CheckFactorText(std::string_view(bytes.constData(), bytes.size()));
+}
+
+std::int32_t textToInt(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const auto value = calc::ParseIntText(std::string_view(bytes.constData(), bytes.size()));
+    if (!value)
+        throw EConvertError(Format(QStringLiteral("'%s' ist kein gültiger Integerwert"), {text}));
+    return *value;
+}
+
+void refuseUnlessFactor(TEdit *field)
+{
+    if (isFactorText(field->Text()))
+        return;
+    ShowMessage(QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"));
+    field->SetText(QString());
+    field->SetFocus();
+}
+
+} // namespace
+
+TRechenblatt::TRechenblatt(QWidget *parent) : TForm(parent)
+{
+    Ui::TRechenblatt ui;
+    ui.setupUi(this);
+    Faktor_eins = ui.Faktor_eins;
+    Faktor_zwei = ui.Faktor_zwei;
+    Label1 = ui.Label1;
+    Button1 = ui.Button1;
+    RE = ui.RE;
+    RE2 = ui.RE2;
+    RE3 = ui.RE3;
+    Loaded();
+}
+
+TRechenblatt::~TRechenblatt() = default;
+
+void TRechenblatt::Button1Click(TObject * /*Sender*/)
+{
+    RE->Clear();
+    RE2->Clear();
+    RE3->Clear();
+
+    const std::int32_t factor1 = textToInt(Faktor_eins->Text());
+    const std::int32_t factor2 = textToInt(Faktor_zwei->Text());
+    const auto rows = calc::BuildHalvingTable(factor1, factor2);
+    if (rows.empty())
+        return;
+
+    for (const calc::THalvingRow &row : rows) {
+        if (row.Counts) {
+            RE->SetSelColor(clBlack);
+            RE2->SetSelColor(clBlack);
+            RE3->SetSelColor(clBlack);
+            RE3->AddLine(QString::number(row.Sum));
+        } else {
+            RE->SetSelColor(clRed);
+            RE2->SetSelColor(clRed);
+            RE3->AddLine(QString());
+        }
+        RE->AddLine(QString::number(row.Halved));
+        RE2->AddLine(QString::number(row.Doubled));
+    }
+    RE3->SetSelColor(clBlack);
+    RE3->AddLine(QString::fromLatin1(calc::SumColumnEnd.data(),
+                                     static_cast<qsizetype>(calc::SumColumnEnd.size())));
+}
+
+void TRechenblatt::Faktor_einsExit(TObject * /*Sender*/)
+{
+    refuseUnlessFactor(Faktor_eins);
+}
+
+void TRechenblatt::Faktor_zweiExit(TObject * /*Sender*/)
+{
+    refuseUnlessFactor(Faktor_zwei);
+}
