@@ -3,7 +3,9 @@
 
 #include "vcl/application.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace vcl {
@@ -19,7 +21,12 @@ void runBox(QMessageBox::Icon icon, const QString &text)
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     box.exec();
+    // The window that was active before gets the keyboard back, as the owner of a box does,
+    // whether or not the window manager would choose it.
+    if (previous)
+        previous->activateWindow();
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+// Watches for modal message boxes and closes each the way a user would.
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+struct SeenBox
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// While it lives, every message box that becomes the active modal widget is recorded and closed
+// by a key press (Enter or Esc) or a click on its OK button.
+class BoxWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Close { Enter, Escape, ClickOk };
+
+    explicit BoxWatcher(Close how = Close::Enter, QObject *parent = nullptr);
+
+    QList<SeenBox> boxes;
+    // The most boxes that were open at the same time.
+    int mostOpen = 0;
+
+private:
+    void poll();
+
+    Close m_how;
+    QTimer m_timer;
+    QMessageBox *m_closing = nullptr;
+};

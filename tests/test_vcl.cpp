@@ -1,0 +1,489 @@
+// Tests of the platform layer: focus moves and exit events, boxes, columns, hints, titles.
+#include "boxwatcher.h"
+
+#include "vcl/application.h"
+#include "vcl/button.h"
+#include "vcl/dialogs.h"
+#include "vcl/edit.h"
+#include "vcl/form.h"
+#include "vcl/label.h"
+#include "vcl/richedit.h"
+#include "vcl/sysutils.h"
+
+#include <QSignalSpy>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolTip>
+
+using namespace vcl;
+
+namespace {
+
+// A small form with the kinds of controls the program uses. The first field's exit handler
+// takes the focus back while `refuseFirst` is set, as a refused entry does.
+class ProbeForm : public TForm
+{
+public:
+    ProbeForm()
+    {
+        resize(320, 220);
+        label = new TLabel(this);
+        label->setGeometry(120, 10, 20, 20);
+        label->setText(QStringLiteral("*"));
+        first = new TEdit(this);
+        first->setGeometry(10, 10, 100, 26);
+        first->setText(QStringLiteral("first"));
+        first->setToolTip(QStringLiteral("Erstes Feld"));
+        second = new TEdit(this);
+        second->setGeometry(10, 50, 100, 26);
+        second->setText(QStringLiteral("second"));
+        button = new TButton(this);
+        button->setGeometry(10, 90, 100, 25);
+        column = new TRichEdit(this);
+        column->setGeometry(150, 10, 120, 180);
+        QWidget::setTabOrder(first, second);
+        QWidget::setTabOrder(second, button);
+        QWidget::setTabOrder(button, column);
+
+        connect(first, &TEdit::OnExit, this, [this] {
+            exits << QStringLiteral("first");
+            if (showBoxOnExit)
+                ShowMessage(QStringLiteral("Hinweis"));
+            if (refuseFirst)
+                first->SetFocus();
+        });
+        connect(second, &TEdit::OnExit, this, [this] { exits << QStringLiteral("second"); });
+        connect(button, &TButton::OnClick, this, [this] { ++clicks; });
+        Loaded();
+    }
+
+    TLabel *label;
+    TEdit *first;
+    TEdit *second;
+    TButton *button;
+    TRichEdit *column;
+
+    bool refuseFirst = false;
+    bool showBoxOnExit = false;
+    QStringList exits;
+    int clicks = 0;
+};
+
+enum class Move { Tab, Backtab, ClickEdit, ClickColumn, ClickButton };
+
+QWidget *moveFocus(ProbeForm &form, Move move)
+{
+    switch (move) {
+    case Move::Tab:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return form.second;
+    case Move::Backtab:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        return form.column;
+    case Move::ClickEdit:
+        QTest::mouseClick(form.second, Qt::LeftButton);
+        return form.second;
+    case Move::ClickColumn:
+        QTest::mouseClick(form.column->viewport(), Qt::LeftButton);
+        return form.column;
+    case Move::ClickButton:
+        QTest::mouseClick(form.button, Qt::LeftButton);
+        return form.button;
+    }
+    return nullptr;
+}
+
+// The colour of each appended line (the last block is the empty one the caret is in); an empty
+// line has none.
+QList<QColor> lineColours(const QTextEdit &edit)
+{
+    QList<QColor> colours;
+    for (QTextBlock b = edit.document()->begin(); b.isValid() && b.next().isValid();
+         b = b.next())
+        colours << (b.length() > 1 ? b.begin().fragment().charFormat().foreground().color()
+                                   : QColor());
+    return colours;
+}
+
+} // namespace
+
+class TestVcl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void focusMoveRunsExitAndMovesOn_data();
+    void focusMoveRunsExitAndMovesOn();
+    void refocusingExitAbandonsMove_data();
+    void refocusingExitAbandonsMove();
+    void boxInsideExitRunsNoFurtherExit();
+    void switchingWindowsRunsNoExit();
+    void enteringEditSelectsOnlyByKeyboardOrProgram();
+    void firstControlGetsFocusWithTextSelected();
+
+    void buttonPressedByEnterOnlyWhenFocused();
+
+    void richEditAppendsColouredLines();
+    void richEditClearEmptiesAndResetsModified();
+    void richEditHidesSelectionWithoutFocus();
+    void readOnlyRichEditIsReachableByTab();
+
+    void showMessageBox_data();
+    void showMessageBox();
+    void exceptionLeavingHandlerShowsErrorBox();
+    void fullStopRule_data();
+    void fullStopRule();
+    void titleFromFileName_data();
+    void titleFromFileName();
+    void format_data();
+    void format();
+
+    void hintShownAfterPauseAndOnlyWithText();
+};
+
+void TestVcl::cleanup()
+{
+    const auto widgets = QApplication::topLevelWidgets();
+    for (QWidget *w : widgets)
+        QVERIFY2(!w->isVisible() || w->inherits("QTipLabel"),
+                 qPrintable(QStringLiteral("left over: ") + w->metaObject()->className()));
+}
+
+void TestVcl::focusMoveRunsExitAndMovesOn_data()
+{
+    QTest::addColumn<Move>("move");
+    QTest::newRow("Tab") << Move::Tab;
+    QTest::newRow("Shift+Tab wraps around") << Move::Backtab;
+    QTest::newRow("click into an edit") << Move::ClickEdit;
+    QTest::newRow("click into a column's viewport") << Move::ClickColumn;
+    QTest::newRow("click on the button") << Move::ClickButton;
+}
+
+void TestVcl::focusMoveRunsExitAndMovesOn()
+{
+    QFETCH(Move, move);
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+
+    QWidget *target = moveFocus(form, move);
+    QTRY_VERIFY(target->hasFocus());
+    QCOMPARE(form.exits, QStringList{QStringLiteral("first")});
+    QCOMPARE(form.clicks, move == Move::ClickButton ? 1 : 0);
+}
+
+void TestVcl::refocusingExitAbandonsMove_data()
+{
+    focusMoveRunsExitAndMovesOn_data();
+}
+
+void TestVcl::refocusingExitAbandonsMove()
+{
+    QFETCH(Move, move);
+    ProbeForm form;
+    form.refuseFirst = true;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+    form.first->setCursorPosition(2);
+    QSignalSpy secondEntered(form.second, &QLineEdit::selectionChanged);
+
+    QWidget *target = moveFocus(form, move);
+    QVERIFY(form.first->hasFocus());
+    QVERIFY(!target->hasFocus());
+    QCOMPARE(form.exits, QStringList{QStringLiteral("first")});
+    // The other field was never entered: its text was not selected and its exit never runs.
+    QCOMPARE(form.second->selectedText(), QString());
+    QCOMPARE(secondEntered.count(), 0);
+    // The press that started an abandoned move does nothing else: the button is not clicked.
+    QCOMPARE(form.clicks, 0);
+
+    // Once the handler lets the move happen, it goes through.
+    form.refuseFirst = false;
+    moveFocus(form, move);
+    QTRY_VERIFY(target->hasFocus());
+    QCOMPARE(form.exits.size(), 2);
+}
+
+void TestVcl::boxInsideExitRunsNoFurtherExit()
+{
+    ProbeForm form;
+    form.showBoxOnExit = true;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+
+    BoxWatcher watcher;
+    QTest::keyClick(form.first, Qt::Key_Tab);
+    QCOMPARE(watcher.boxes.size(), 1);
+    QTRY_VERIFY(form.isActiveWindow());
+    QTRY_VERIFY(form.second->hasFocus());
+    QCOMPARE(form.exits, QStringList{QStringLiteral("first")});
+}
+
+void TestVcl::switchingWindowsRunsNoExit()
+{
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+    form.close();
+    QVERIFY(form.exits.isEmpty());
+}
+
+void TestVcl::enteringEditSelectsOnlyByKeyboardOrProgram()
+{
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+
+    QTest::keyClick(form.first, Qt::Key_Tab);
+    QTRY_VERIFY(form.second->hasFocus());
+    QCOMPARE(form.second->selectedText(), QStringLiteral("second"));
+
+    QTest::keyClick(form.second, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(form.first->hasFocus());
+    QCOMPARE(form.first->selectedText(), QStringLiteral("first"));
+
+    QTest::mouseClick(form.second, Qt::LeftButton);
+    QTRY_VERIFY(form.second->hasFocus());
+    QCOMPARE(form.second->selectedText(), QString());
+
+    form.first->SetFocus();
+    QTRY_VERIFY(form.first->hasFocus());
+    QCOMPARE(form.first->selectedText(), QStringLiteral("first"));
+}
+
+void TestVcl::firstControlGetsFocusWithTextSelected()
+{
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), form.first);
+    QCOMPARE(form.first->selectedText(), QStringLiteral("first"));
+}
+
+void TestVcl::buttonPressedByEnterOnlyWhenFocused()
+{
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+
+    QTest::keyClick(form.first, Qt::Key_Return);
+    QCOMPARE(form.clicks, 0);
+    form.button->setFocus();
+    QTest::keyClick(form.button, Qt::Key_Return);
+    QCOMPARE(form.clicks, 1);
+    QTest::keyClick(form.button, Qt::Key_Space);
+    QCOMPARE(form.clicks, 2);
+}
+
+void TestVcl::richEditAppendsColouredLines()
+{
+    TRichEdit edit;
+    edit.SetSelColor(clRed);
+    edit.AddLine(QStringLiteral("74"));
+    edit.AddLine(QString());
+    edit.SetSelColor(clBlack);
+    edit.AddLine(QStringLiteral("37"));
+
+    QCOMPARE(edit.toPlainText(), QStringLiteral("74\n\n37\n"));
+    QCOMPARE(lineColours(edit), (QList<QColor>{Qt::red, QColor(), Qt::black}));
+    // The caret ends after the appended line.
+    QCOMPARE(edit.textCursor().position(), edit.document()->characterCount() - 1);
+    QCOMPARE(edit.document()->defaultTextOption().alignment(), Qt::AlignRight);
+}
+
+void TestVcl::richEditClearEmptiesAndResetsModified()
+{
+    TRichEdit edit;
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QTest::keyClicks(&edit, QStringLiteral("getippt"));
+    QVERIFY(edit.document()->isModified());
+    edit.Clear();
+    QCOMPARE(edit.toPlainText(), QString());
+    QVERIFY(!edit.document()->isModified());
+}
+
+void TestVcl::richEditHidesSelectionWithoutFocus()
+{
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.column->AddLine(QStringLiteral("149"));
+    form.column->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(form.column->hasFocus());
+    form.column->selectAll();
+    const QString selected = form.column->textCursor().selectedText();
+    QVERIFY(!selected.isEmpty());
+
+    QTest::keyClick(form.column, Qt::Key_Tab);
+    QTRY_VERIFY(!form.column->hasFocus());
+    QVERIFY(!form.column->textCursor().hasSelection());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(form.column->hasFocus());
+    QCOMPARE(form.column->textCursor().selectedText(), selected);
+}
+
+void TestVcl::readOnlyRichEditIsReachableByTab()
+{
+    ProbeForm form;
+    form.column->setReadOnly(true);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.button->setFocus();
+    QTest::keyClick(form.button, Qt::Key_Tab);
+    QTRY_VERIFY(form.column->hasFocus());
+    QTest::keyClicks(form.column, QStringLiteral("12"));
+    QCOMPARE(form.column->toPlainText(), QString());
+    QTest::keyClick(form.column, Qt::Key_Tab);
+    QTRY_VERIFY(form.first->hasFocus());
+}
+
+void TestVcl::showMessageBox_data()
+{
+    QTest::addColumn<BoxWatcher::Close>("how");
+    QTest::newRow("closed by Enter") << BoxWatcher::Close::Enter;
+    QTest::newRow("closed by Esc") << BoxWatcher::Close::Escape;
+    QTest::newRow("closed by a click on OK") << BoxWatcher::Close::ClickOk;
+}
+
+void TestVcl::showMessageBox()
+{
+    QFETCH(BoxWatcher::Close, how);
+    BoxWatcher watcher(how);
+    ShowMessage(QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"));
+    QCOMPARE(watcher.boxes.size(), 1);
+    const SeenBox &box = watcher.boxes.front();
+    QCOMPARE(box.text, QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"));
+    QCOMPARE(box.title, QStringLiteral("test_vcl"));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+}
+
+void TestVcl::exceptionLeavingHandlerShowsErrorBox()
+{
+    BoxWatcher watcher;
+    bool after = false;
+    const bool finished = CallHandler([&] {
+        throw EConvertError(QStringLiteral("'x' ist kein gültiger Integerwert"));
+        after = true; // NOLINT: shows that the handler is abandoned
+    });
+    QVERIFY(!finished);
+    QVERIFY(!after);
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes.front().text, QStringLiteral("'x' ist kein gültiger Integerwert."));
+    QCOMPARE(watcher.boxes.front().icon, QMessageBox::Critical);
+    QCOMPARE(watcher.boxes.front().title, QStringLiteral("test_vcl"));
+    QCOMPARE(watcher.boxes.front().buttons, QStringList{QStringLiteral("OK")});
+
+    // Through a real button: the exception never reaches the event loop.
+    TButton button;
+    QObject::connect(&button, &TButton::OnClick, &button,
+                     [] { throw std::runtime_error("kaputt"); });
+    button.click();
+    QCOMPARE(watcher.boxes.size(), 2);
+    QCOMPARE(watcher.boxes.back().text, QStringLiteral("kaputt."));
+}
+
+void TestVcl::fullStopRule_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Fehler" << "Fehler.";
+    QTest::newRow("apostrophe (39) gets none") << "'x'" << "'x'";
+    QTest::newRow("digit (48)") << "Zeile 3" << "Zeile 3.";
+    QTest::newRow("slash (47)") << "a/" << "a/.";
+    QTest::newRow("full stop (46) itself") << "Ende." << "Ende.";
+    QTest::newRow("exclamation mark (33)") << "Halt!" << "Halt!";
+    QTest::newRow("closing parenthesis (41)") << "(1)" << "(1)";
+    QTest::newRow("umlaut above ASCII") << "grün" << "grün.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestVcl::fullStopRule()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(MessageWithFullStop(message), shown);
+}
+
+void TestVcl::titleFromFileName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "/usr/bin/rechenblatt" << "rechenblatt";
+    QTest::newRow("first character kept") << "/opt/Rechenblatt" << "Rechenblatt";
+    QTest::newRow("rest lower case") << "RECHENBLATT" << "Rechenblatt";
+    QTest::newRow("cut before the first dot") << "/x/Rechen.Blatt.exe" << "Rechen";
+    QTest::newRow("dot in a directory") << "/home/a.b/rechenblatt" << "rechenblatt";
+    QTest::newRow("leading dot") << "/tmp/.hidden" << "";
+    QTest::newRow("umlaut") << "ÜBUNG" << "Übung";
+}
+
+void TestVcl::titleFromFileName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, title);
+    QCOMPARE(TitleFromFileName(fileName), title);
+}
+
+void TestVcl::format_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("arg");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("text as it stands") << "'%s' ist kein gültiger Integerwert" << " 12 "
+                                       << "' 12 ' ist kein gültiger Integerwert";
+    QTest::newRow("empty text") << "'%s'" << "" << "''";
+    QTest::newRow("apostrophes not doubled") << "'%s'" << "a'b" << "'a'b'";
+    QTest::newRow("markers in the text are not expanded") << "'%s'" << "%s %1" << "'%s %1'";
+    QTest::newRow("percent sign") << "%s%%" << "5" << "5%";
+}
+
+void TestVcl::format()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, arg);
+    QFETCH(QString, result);
+    QCOMPARE(Format(format, {arg}), result);
+}
+
+void TestVcl::hintShownAfterPauseAndOnlyWithText()
+{
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseMove(form.first);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(timer.elapsed() >= TForm::HintPause - 50);
+    QCOMPARE(QToolTip::text(), QStringLiteral("Erstes Feld"));
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2 * TForm::HintHidePause);
+
+    QTest::mouseMove(form.column->viewport());
+    QTest::qWait(2 * TForm::HintPause);
+    QVERIFY(!QToolTip::isVisible());
+}
+
+QTEST_MAIN(TestVcl)
+#include "test_vcl.moc"
