@@ -1,0 +1,480 @@
+// Tests of the main window: start state, layout, the table, refusals and conversion errors.
+#include "boxwatcher.h"
+
+#include "calc/halving_table.h"
+#include "vcl/button.h"
+#include "vcl/edit.h"
+#include "vcl/label.h"
+#include "vcl/richedit.h"
+#include "window/rechenblatt.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+
+#include <cmath>
+
+using namespace vcl;
+
+namespace {
+
+// One line of a column: its text and, when it has any, the colour it is drawn in.
+struct Line
+{
+    QString text;
+    QColor colour;
+    bool operator==(const Line &) const = default;
+};
+
+char *toString(const Line &line)
+{
+    return QTest::toString(line.text + u' ' + line.colour.name());
+}
+
+const QColor black(0, 0, 0);
+const QColor red(255, 0, 0);
+
+// The appended lines of a column; the empty block the caret ends in is not one of them.
+QList<Line> linesOf(const TRichEdit *edit)
+{
+    QList<Line> lines;
+    for (QTextBlock b = edit->document()->begin(); b.isValid() && b.next().isValid();
+         b = b.next()) {
+        QColor colour;
+        if (b.length() > 1) {
+            const auto fragment = b.begin().fragment();
+            colour = fragment.charFormat().foreground().color();
+            // A line is drawn in one colour.
+            if (fragment.length() != b.length() - 1)
+                colour = QColor();
+        }
+        lines << Line{b.text(), colour};
+    }
+    return lines;
+}
+
+QStringList textsOf(const TRichEdit *edit)
+{
+    QStringList texts;
+    for (const Line &line : linesOf(edit))
+        texts << line.text;
+    return texts;
+}
+
+// A window shown and active, as after start-up.
+class Window
+{
+public:
+    Window()
+    {
+        form.show();
+        ok = QTest::qWaitForWindowActive(&form);
+    }
+
+    void press() { QTest::mouseClick(form.Button1, Qt::LeftButton); }
+
+    // The columns the calculation says a press shows for these factors.
+    static void expectTable(const TRechenblatt &form, std::int32_t f1, std::int32_t f2)
+    {
+        QList<Line> halving, doubling, sums;
+        for (const calc::THalvingRow &row : calc::BuildHalvingTable(f1, f2)) {
+            const QColor colour = row.Counts ? black : red;
+            halving << Line{QString::number(row.Halved), colour};
+            doubling << Line{QString::number(row.Doubled), colour};
+            sums << (row.Counts ? Line{QString::number(row.Sum), black} : Line{});
+        }
+        if (!halving.isEmpty())
+            sums << Line{QStringLiteral("===="), black};
+        QCOMPARE(linesOf(form.RE), halving);
+        QCOMPARE(linesOf(form.RE2), doubling);
+        QCOMPARE(linesOf(form.RE3), sums);
+    }
+
+    TRechenblatt form;
+    bool ok = false;
+};
+
+} // namespace
+
+class TestRechenblatt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void startState();
+    void layout_data();
+    void layout();
+    void tabOrderWrapsAround();
+    void hintsAndAccessibleTexts_data();
+    void hintsAndAccessibleTexts();
+
+    void workedExample();
+    void tables_data();
+    void tables();
+    void typedColumnTextIsGoneAfterNextPress();
+
+    void refusedWhenLeaving_data();
+    void refusedWhenLeaving();
+    void refusedPressOnButtonDoesNotCalculate();
+    void acceptedWhenLeaving_data();
+    void acceptedWhenLeaving();
+    void closingRunsNoCheck();
+
+    void conversionError_data();
+    void conversionError();
+};
+
+void TestRechenblatt::cleanup()
+{
+    const auto widgets = QApplication::topLevelWidgets();
+    for (QWidget *w : widgets)
+        QVERIFY2(!w->isVisible() || w->inherits("QTipLabel"),
+                 qPrintable(QStringLiteral("left over: ") + w->metaObject()->className()));
+}
+
+void TestRechenblatt::startState()
+{
+    Window w;
+    QVERIFY(w.ok);
+    QCOMPARE(w.form.Faktor_eins->text(), QStringLiteral("149"));
+    QCOMPARE(w.form.Faktor_zwei->text(), QStringLiteral("24"));
+    QCOMPARE(w.form.Label1->text(), QStringLiteral("*"));
+    QCOMPARE(w.form.Button1->text(), QStringLiteral("berechnen"));
+    for (const TRichEdit *column : {w.form.RE, w.form.RE2, w.form.RE3})
+        QVERIFY(column->document()->isEmpty());
+    QTRY_COMPARE(QApplication::focusWidget(), w.form.Faktor_eins);
+    QCOMPARE(w.form.Faktor_eins->selectedText(), QStringLiteral("149"));
+    QVERIFY(w.form.windowTitle().startsWith(QStringLiteral("Multiplizieren durch Halbieren")));
+    QVERIFY(w.form.RE->isReadOnly());
+    QVERIFY(!w.form.RE2->isReadOnly());
+    QVERIFY(!w.form.RE3->isReadOnly());
+}
+
+void TestRechenblatt::layout_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("designed");
+    QTest::newRow("Faktor_eins") << "Faktor_eins" << QRect(24, 8, 113, 28);
+    QTest::newRow("Faktor_zwei") << "Faktor_zwei" << QRect(216, 8, 113, 28);
+    QTest::newRow("Button1") << "Button1" << QRect(400, 8, 121, 25);
+    QTest::newRow("RE") << "RE" << QRect(16, 48, 121, 257);
+    QTest::newRow("RE2") << "RE2" << QRect(216, 48, 113, 257);
+    QTest::newRow("RE3") << "RE3" << QRect(400, 48, 121, 257);
+    // The label sizes itself to its "*"; only its place is designed.
+    QTest::newRow("Label1") << "Label1" << QRect(176, 8, 0, 0);
+}
+
+void TestRechenblatt::layout()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, designed);
+    Window w;
+    QVERIFY(w.ok);
+    const auto *widget = w.form.findChild<QWidget *>(control);
+    QVERIFY(widget);
+    const double scale = w.form.ScaleFactor();
+    const QRect g = widget->geometry();
+    auto back = [scale](int v) { return static_cast<int>(std::lround(v / scale)); };
+    QCOMPARE(back(g.x()), designed.x());
+    QCOMPARE(back(g.y()), designed.y());
+    if (!designed.size().isEmpty()) {
+        QCOMPARE(back(g.width()), designed.width());
+        QCOMPARE(back(g.height()), designed.height());
+    } else {
+        QVERIFY(g.width() >= widget->sizeHint().width());
+    }
+    // Every control keeps its margin inside the client area.
+    QVERIFY(QRect(QPoint(0, 0), w.form.size()).contains(g));
+}
+
+void TestRechenblatt::tabOrderWrapsAround()
+{
+    Window w;
+    QVERIFY(w.ok);
+    const QList<QWidget *> order{w.form.Faktor_zwei, w.form.Button1, w.form.RE,
+                                 w.form.RE2,         w.form.RE3,     w.form.Faktor_eins};
+    for (QWidget *next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), next);
+    }
+    for (auto it = order.rbegin() + 1; it != order.rend(); ++it) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), *it);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), w.form.Faktor_eins);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), w.form.RE3);
+}
+
+void TestRechenblatt::hintsAndAccessibleTexts_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("Faktor_eins") << "Faktor_eins" << "1. Faktor"
+                                 << "Eingabefeld für den 1. Faktor ( max. 1000 )";
+    QTest::newRow("Faktor_zwei") << "Faktor_zwei" << "2. Faktor"
+                                 << "Eingabefeld für den 2. Faktor ( max. 1000 )";
+    QTest::newRow("Button1") << "Button1" << "berechnen" << "";
+    QTest::newRow("RE") << "RE" << "Halbierungsspalte" << "";
+    QTest::newRow("RE2") << "RE2" << "Verdopplungsspalte" << "";
+    QTest::newRow("RE3") << "RE3" << "Summenspalte" << "Summations - Feld";
+}
+
+void TestRechenblatt::hintsAndAccessibleTexts()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, hint);
+    Window w;
+    QVERIFY(w.ok);
+    auto *widget = w.form.findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->toolTip(), hint);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), hint);
+}
+
+void TestRechenblatt::workedExample()
+{
+    Window w;
+    QVERIFY(w.ok);
+    w.press();
+    const QList<Line> halving{{"149", black}, {"74", red}, {"37", black}, {"18", red},
+                              {"9", black},   {"4", red},  {"2", red},    {"1", black}};
+    const QList<Line> doubling{{"24", black},  {"48", red},  {"96", black},   {"192", red},
+                               {"384", black}, {"768", red}, {"1536", red}, {"3072", black}};
+    const QList<Line> sums{{"24", black}, {},  {"120", black}, {},
+                           {"504", black}, {}, {},               {"3576", black},
+                           {"====", black}};
+    QCOMPARE(linesOf(w.form.RE), halving);
+    QCOMPARE(linesOf(w.form.RE2), doubling);
+    QCOMPARE(linesOf(w.form.RE3), sums);
+    QCOMPARE(w.form.Faktor_eins->text(), QStringLiteral("149"));
+}
+
+void TestRechenblatt::tables_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("factor1");
+    QTest::addColumn<int>("factor2");
+    QTest::addColumn<QString>("product");
+    QTest::newRow("2 x 24") << "2" << "24" << 2 << 24 << "48";
+    QTest::newRow("3 x -5, all black") << "3" << "-5" << 3 << -5 << "-15";
+    QTest::newRow("1000 x 1000, ten rows") << "1000" << "1000" << 1000 << 1000 << "1000000";
+    QTest::newRow("$3E8 used as 1000") << "$3E8" << "7" << 1000 << 7 << "7000";
+    QTest::newRow("1000 x -2147483648 exact")
+        << "1000" << "-2147483648" << 1000 << INT32_MIN << "-2147483648000";
+    QTest::newRow("first factor 1: nothing") << "1" << "24" << 1 << 24 << "";
+    QTest::newRow("first factor 0: nothing") << "0" << "24" << 0 << 24 << "";
+    QTest::newRow("first factor -5: nothing") << "-5" << "24" << -5 << 24 << "";
+}
+
+void TestRechenblatt::tables()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, factor1);
+    QFETCH(int, factor2);
+    QFETCH(QString, product);
+    Window w;
+    QVERIFY(w.ok);
+    // Old lines must go, whatever the new table is.
+    w.press();
+    QVERIFY(!w.form.RE->document()->isEmpty());
+
+    BoxWatcher watcher;
+    w.form.Faktor_eins->SetFocus();
+    QTest::keyClicks(w.form.Faktor_eins, first);
+    QTest::keyClick(w.form.Faktor_eins, Qt::Key_Tab);
+    QTest::keyClicks(w.form.Faktor_zwei, second);
+    w.press();
+    QVERIFY(watcher.boxes.isEmpty());
+    Window::expectTable(w.form, factor1, factor2);
+
+    const QStringList sums = textsOf(w.form.RE3);
+    if (product.isEmpty()) {
+        QVERIFY(sums.isEmpty());
+    } else {
+        QVERIFY(sums.size() >= 2);
+        QCOMPARE(sums.at(sums.size() - 2), product);
+        QCOMPARE(sums.back(), QStringLiteral("===="));
+    }
+}
+
+void TestRechenblatt::typedColumnTextIsGoneAfterNextPress()
+{
+    Window w;
+    QVERIFY(w.ok);
+    w.press();
+    QTest::mouseClick(w.form.RE2->viewport(), Qt::LeftButton);
+    QTest::keyClicks(w.form.RE2, QStringLiteral("Notiz"));
+    QTest::mouseClick(w.form.RE3->viewport(), Qt::LeftButton);
+    QTest::keyClicks(w.form.RE3, QStringLiteral("Notiz"));
+    QVERIFY(w.form.RE2->toPlainText().contains(QStringLiteral("Notiz")));
+    QVERIFY(w.form.RE3->toPlainText().contains(QStringLiteral("Notiz")));
+    w.press();
+    Window::expectTable(w.form, 149, 24);
+}
+
+enum class Leave { Tab, ClickOtherField };
+
+void TestRechenblatt::refusedWhenLeaving_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Leave>("leave");
+    QTest::addColumn<bool>("firstField");
+    for (const auto &[name, text] : std::initializer_list<std::pair<const char *, QString>>{
+             {"1001", "1001"}, {"abc", "abc"}, {"trailing space", "12 "}, {"empty", ""}}) {
+        QTest::addRow("%s, Tab out of Faktor_eins", name) << text << Leave::Tab << true;
+        QTest::addRow("%s, click out of Faktor_eins", name)
+            << text << Leave::ClickOtherField << true;
+        QTest::addRow("%s, Tab out of Faktor_zwei", name) << text << Leave::Tab << false;
+        QTest::addRow("%s, click out of Faktor_zwei", name)
+            << text << Leave::ClickOtherField << false;
+    }
+}
+
+void TestRechenblatt::refusedWhenLeaving()
+{
+    QFETCH(QString, text);
+    QFETCH(Leave, leave);
+    QFETCH(bool, firstField);
+    Window w;
+    QVERIFY(w.ok);
+    w.press();
+    TEdit *field = firstField ? w.form.Faktor_eins : w.form.Faktor_zwei;
+    TEdit *other = firstField ? w.form.Faktor_zwei : w.form.Faktor_eins;
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_VERIFY(field->hasFocus());
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+    const QString otherText = other->text();
+    QSignalSpy otherExit(other, &TEdit::OnExit);
+
+    BoxWatcher watcher;
+    if (leave == Leave::Tab)
+        QTest::keyClick(field, firstField ? Qt::Key_Tab : Qt::Key_Backtab,
+                        firstField ? Qt::NoModifier : Qt::ShiftModifier);
+    else
+        QTest::mouseClick(other, Qt::LeftButton);
+
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes.front().text, QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"));
+    QCOMPARE(watcher.boxes.front().icon, QMessageBox::NoIcon);
+    QCOMPARE(field->text(), QString());
+    QTRY_VERIFY(field->hasFocus());
+    QVERIFY(!other->hasFocus());
+    QCOMPARE(other->selectedText(), QString());
+    QCOMPARE(other->text(), otherText);
+    QCOMPARE(otherExit.count(), 0);
+    // The columns are untouched.
+    Window::expectTable(w.form, 149, 24);
+
+    // The emptied field is refused again when left again.
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(watcher.boxes.size(), 2);
+    QTRY_VERIFY(field->hasFocus());
+    QVERIFY(!other->hasFocus());
+}
+
+void TestRechenblatt::refusedPressOnButtonDoesNotCalculate()
+{
+    Window w;
+    QVERIFY(w.ok);
+    w.press();
+    w.form.Faktor_zwei->SetFocus();
+    QTest::keyClicks(w.form.Faktor_zwei, QStringLiteral("abc"));
+
+    BoxWatcher watcher(BoxWatcher::Close::ClickOk);
+    w.press();
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes.front().text, QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"));
+    QTRY_VERIFY(w.form.Faktor_zwei->hasFocus());
+    // No conversion error follows: the press that was refused did not reach the button.
+    Window::expectTable(w.form, 149, 24);
+}
+
+void TestRechenblatt::acceptedWhenLeaving_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1000") << "1000";
+    QTest::newRow("-7") << "-7";
+    QTest::newRow("leading space") << " 12";
+    QTest::newRow("$3E8") << "$3E8";
+    QTest::newRow("-2147483648") << "-2147483648";
+}
+
+void TestRechenblatt::acceptedWhenLeaving()
+{
+    QFETCH(QString, text);
+    Window w;
+    QVERIFY(w.ok);
+    QTest::keyClick(w.form.Faktor_eins, Qt::Key_Delete);
+    QTest::keyClicks(w.form.Faktor_eins, text);
+    BoxWatcher watcher;
+    QTest::keyClick(w.form.Faktor_eins, Qt::Key_Tab);
+    QTRY_VERIFY(w.form.Faktor_zwei->hasFocus());
+    QCOMPARE(w.form.Faktor_zwei->selectedText(), QStringLiteral("24"));
+    QVERIFY(watcher.boxes.isEmpty());
+    QCOMPARE(w.form.Faktor_eins->text(), text);
+}
+
+void TestRechenblatt::closingRunsNoCheck()
+{
+    Window w;
+    QVERIFY(w.ok);
+    QTest::keyClick(w.form.Faktor_eins, Qt::Key_Delete);
+    QTest::keyClicks(w.form.Faktor_eins, QStringLiteral("abc"));
+    BoxWatcher watcher;
+    QVERIFY(w.form.close());
+    QTest::qWait(50);
+    QVERIFY(watcher.boxes.isEmpty());
+    QCOMPARE(w.form.Faktor_eins->text(), QStringLiteral("abc"));
+}
+
+void TestRechenblatt::conversionError_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("first field empty") << "" << "24" << "'' ist kein gültiger Integerwert.";
+    QTest::newRow("first field kept as typed, second not read")
+        << " 12 " << "abc" << "' 12 ' ist kein gültiger Integerwert.";
+    QTest::newRow("second field, apostrophes not doubled")
+        << "149" << "it's" << "'it's' ist kein gültiger Integerwert.";
+    QTest::newRow("second field out of range") << "149" << "2147483648"
+                                               << "'2147483648' ist kein gültiger Integerwert.";
+}
+
+void TestRechenblatt::conversionError()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, message);
+    Window w;
+    QVERIFY(w.ok);
+    w.press();
+    // The refusal when leaving a field keeps such texts out of reach of a user; the handler is
+    // run through the button as the layer runs it.
+    w.form.Faktor_eins->SetText(first);
+    w.form.Faktor_zwei->SetText(second);
+    BoxWatcher watcher;
+    w.form.Button1->click();
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes.front().text, message);
+    QCOMPARE(watcher.boxes.front().icon, QMessageBox::Critical);
+    for (const TRichEdit *column : {w.form.RE, w.form.RE2, w.form.RE3})
+        QVERIFY(column->document()->isEmpty());
+}
+
+QTEST_MAIN(TestRechenblatt)
+#include "test_rechenblatt.moc"
