@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"NegatedHexMin", "-$80000000", INT32_MIN, true},
         TextCase{"NegatedHexWraps", "-$80000001", 2147483647, false},
         TextCase{"NegatedAllOnes", "-$FFFFFFFF", 1, true},
-        TextCase{"HexManyLeadingZeros", "$" + std::string(100, '0') + "3E8", 1000, true},
+        TextCase{"HexManyLeadingZeros", std::string("$").append(100, '0').append("3E8"), 1000,
+                 true},
         TextCase{"Tab", "\t5", no, false},
         TextCase{"NoBreakSpace",
                  "\xA0"

@@ -177,7 +177,9 @@ void TestRechenblatt::layout()
     QVERIFY(widget);
     const double scale = w.form.ScaleFactor();
     const QRect g = widget->geometry();
-    auto back = [scale](int v) { return static_cast<int>(std::lround(v / scale)); };
+    auto back = [scale](int v) {
+        return static_cast<int>(std::lround(v / scale));
+    };
     QCOMPARE(back(g.x()), designed.x());
     QCOMPARE(back(g.y()), designed.y());
     if (!designed.size().isEmpty()) {
@@ -215,14 +217,24 @@ void TestRechenblatt::hintsAndAccessibleTexts_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("Faktor_eins") << "Faktor_eins" << "1. Faktor"
+    QTest::newRow("Faktor_eins") << "Faktor_eins"
+                                 << "1. Faktor"
                                  << "Eingabefeld für den 1. Faktor ( max. 1000 )";
-    QTest::newRow("Faktor_zwei") << "Faktor_zwei" << "2. Faktor"
+    QTest::newRow("Faktor_zwei") << "Faktor_zwei"
+                                 << "2. Faktor"
                                  << "Eingabefeld für den 2. Faktor ( max. 1000 )";
-    QTest::newRow("Button1") << "Button1" << "berechnen" << "";
-    QTest::newRow("RE") << "RE" << "Halbierungsspalte" << "";
-    QTest::newRow("RE2") << "RE2" << "Verdopplungsspalte" << "";
-    QTest::newRow("RE3") << "RE3" << "Summenspalte" << "Summations - Feld";
+    QTest::newRow("Button1") << "Button1"
+                             << "berechnen"
+                             << "";
+    QTest::newRow("RE") << "RE"
+                        << "Halbierungsspalte"
+                        << "";
+    QTest::newRow("RE2") << "RE2"
+                         << "Verdopplungsspalte"
+                         << "";
+    QTest::newRow("RE3") << "RE3"
+                         << "Summenspalte"
+                         << "Summations - Feld";
 }
 
 void TestRechenblatt::hintsAndAccessibleTexts()
@@ -248,11 +260,11 @@ void TestRechenblatt::workedExample()
     w.press();
     const QList<Line> halving{{"149", black}, {"74", red}, {"37", black}, {"18", red},
                               {"9", black},   {"4", red},  {"2", red},    {"1", black}};
-    const QList<Line> doubling{{"24", black},  {"48", red},  {"96", black},   {"192", red},
+    const QList<Line> doubling{{"24", black},  {"48", red},  {"96", black}, {"192", red},
                                {"384", black}, {"768", red}, {"1536", red}, {"3072", black}};
-    const QList<Line> sums{{"24", black}, {},  {"120", black}, {},
-                           {"504", black}, {}, {},               {"3576", black},
-                           {"====", black}};
+    const QList<Line> sums{
+        {"24", black},  {}, {"120", black}, {}, {"504", black}, {}, {}, {"3576", black},
+        {"====", black}};
     QCOMPARE(linesOf(w.form.RE), halving);
     QCOMPARE(linesOf(w.form.RE2), doubling);
     QCOMPARE(linesOf(w.form.RE3), sums);
@@ -266,15 +278,23 @@ void TestRechenblatt::tables_data()
     QTest::addColumn<int>("factor1");
     QTest::addColumn<int>("factor2");
     QTest::addColumn<QString>("product");
-    QTest::newRow("2 x 24") << "2" << "24" << 2 << 24 << "48";
-    QTest::newRow("3 x -5, all black") << "3" << "-5" << 3 << -5 << "-15";
-    QTest::newRow("1000 x 1000, ten rows") << "1000" << "1000" << 1000 << 1000 << "1000000";
-    QTest::newRow("$3E8 used as 1000") << "$3E8" << "7" << 1000 << 7 << "7000";
+    QTest::newRow("2 x 24") << "2"
+                            << "24" << 2 << 24 << "48";
+    QTest::newRow("3 x -5, all black") << "3"
+                                       << "-5" << 3 << -5 << "-15";
+    QTest::newRow("1000 x 1000, ten rows") << "1000"
+                                           << "1000" << 1000 << 1000 << "1000000";
+    QTest::newRow("$3E8 used as 1000") << "$3E8"
+                                       << "7" << 1000 << 7 << "7000";
     QTest::newRow("1000 x -2147483648 exact")
-        << "1000" << "-2147483648" << 1000 << INT32_MIN << "-2147483648000";
-    QTest::newRow("first factor 1: nothing") << "1" << "24" << 1 << 24 << "";
-    QTest::newRow("first factor 0: nothing") << "0" << "24" << 0 << 24 << "";
-    QTest::newRow("first factor -5: nothing") << "-5" << "24" << -5 << 24 << "";
+        << "1000"
+        << "-2147483648" << 1000 << INT32_MIN << "-2147483648000";
+    QTest::newRow("first factor 1: nothing") << "1"
+                                             << "24" << 1 << 24 << "";
+    QTest::newRow("first factor 0: nothing") << "0"
+                                             << "24" << 0 << 24 << "";
+    QTest::newRow("first factor -5: nothing") << "-5"
+                                              << "24" << -5 << 24 << "";
 }
 
 void TestRechenblatt::tables()
@@ -446,12 +466,19 @@ void TestRechenblatt::conversionError_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("message");
-    QTest::newRow("first field empty") << "" << "24" << "'' ist kein gültiger Integerwert.";
+    QTest::newRow("first field empty") << ""
+                                       << "24"
+                                       << "'' ist kein gültiger Integerwert.";
     QTest::newRow("first field kept as typed, second not read")
-        << " 12 " << "abc" << "' 12 ' ist kein gültiger Integerwert.";
+        << " 12 "
+        << "abc"
+        << "' 12 ' ist kein gültiger Integerwert.";
     QTest::newRow("second field, apostrophes not doubled")
-        << "149" << "it's" << "'it's' ist kein gültiger Integerwert.";
-    QTest::newRow("second field out of range") << "149" << "2147483648"
+        << "149"
+        << "it's"
+        << "'it's' ist kein gültiger Integerwert.";
+    QTest::newRow("second field out of range") << "149"
+                                               << "2147483648"
                                                << "'2147483648' ist kein gültiger Integerwert.";
 }
 

@@ -10,8 +10,8 @@
 #include "vcl/richedit.h"
 #include "vcl/sysutils.h"
 
-#include <QSignalSpy>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolTip>
@@ -99,8 +99,7 @@ QWidget *moveFocus(ProbeForm &form, Move move)
 QList<QColor> lineColours(const QTextEdit &edit)
 {
     QList<QColor> colours;
-    for (QTextBlock b = edit.document()->begin(); b.isValid() && b.next().isValid();
-         b = b.next())
+    for (QTextBlock b = edit.document()->begin(); b.isValid() && b.next().isValid(); b = b.next())
         colours << (b.length() > 1 ? b.begin().fragment().charFormat().foreground().color()
                                    : QColor());
     return colours;
@@ -407,15 +406,24 @@ void TestVcl::fullStopRule_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Fehler" << "Fehler.";
-    QTest::newRow("apostrophe (39) gets none") << "'x'" << "'x'";
-    QTest::newRow("digit (48)") << "Zeile 3" << "Zeile 3.";
-    QTest::newRow("slash (47)") << "a/" << "a/.";
-    QTest::newRow("full stop (46) itself") << "Ende." << "Ende.";
-    QTest::newRow("exclamation mark (33)") << "Halt!" << "Halt!";
-    QTest::newRow("closing parenthesis (41)") << "(1)" << "(1)";
-    QTest::newRow("umlaut above ASCII") << "grün" << "grün.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "Fehler"
+                            << "Fehler.";
+    QTest::newRow("apostrophe (39) gets none") << "'x'"
+                                               << "'x'";
+    QTest::newRow("digit (48)") << "Zeile 3"
+                                << "Zeile 3.";
+    QTest::newRow("slash (47)") << "a/"
+                                << "a/.";
+    QTest::newRow("full stop (46) itself") << "Ende."
+                                           << "Ende.";
+    QTest::newRow("exclamation mark (33)") << "Halt!"
+                                           << "Halt!";
+    QTest::newRow("closing parenthesis (41)") << "(1)"
+                                              << "(1)";
+    QTest::newRow("umlaut above ASCII") << "grün"
+                                        << "grün.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestVcl::fullStopRule()
@@ -429,13 +437,20 @@ void TestVcl::titleFromFileName_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/rechenblatt" << "rechenblatt";
-    QTest::newRow("first character kept") << "/opt/Rechenblatt" << "Rechenblatt";
-    QTest::newRow("rest lower case") << "RECHENBLATT" << "Rechenblatt";
-    QTest::newRow("cut before the first dot") << "/x/Rechen.Blatt.exe" << "Rechen";
-    QTest::newRow("dot in a directory") << "/home/a.b/rechenblatt" << "rechenblatt";
-    QTest::newRow("leading dot") << "/tmp/.hidden" << "";
-    QTest::newRow("umlaut") << "ÜBUNG" << "Übung";
+    QTest::newRow("plain") << "/usr/bin/rechenblatt"
+                           << "rechenblatt";
+    QTest::newRow("first character kept") << "/opt/Rechenblatt"
+                                          << "Rechenblatt";
+    QTest::newRow("rest lower case") << "RECHENBLATT"
+                                     << "Rechenblatt";
+    QTest::newRow("cut before the first dot") << "/x/Rechen.Blatt.exe"
+                                              << "Rechen";
+    QTest::newRow("dot in a directory") << "/home/a.b/rechenblatt"
+                                        << "rechenblatt";
+    QTest::newRow("leading dot") << "/tmp/.hidden"
+                                 << "";
+    QTest::newRow("umlaut") << "ÜBUNG"
+                            << "Übung";
 }
 
 void TestVcl::titleFromFileName()
@@ -450,12 +465,21 @@ void TestVcl::format_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("arg");
     QTest::addColumn<QString>("result");
-    QTest::newRow("text as it stands") << "'%s' ist kein gültiger Integerwert" << " 12 "
+    QTest::newRow("text as it stands") << "'%s' ist kein gültiger Integerwert"
+                                       << " 12 "
                                        << "' 12 ' ist kein gültiger Integerwert";
-    QTest::newRow("empty text") << "'%s'" << "" << "''";
-    QTest::newRow("apostrophes not doubled") << "'%s'" << "a'b" << "'a'b'";
-    QTest::newRow("markers in the text are not expanded") << "'%s'" << "%s %1" << "'%s %1'";
-    QTest::newRow("percent sign") << "%s%%" << "5" << "5%";
+    QTest::newRow("empty text") << "'%s'"
+                                << ""
+                                << "''";
+    QTest::newRow("apostrophes not doubled") << "'%s'"
+                                             << "a'b"
+                                             << "'a'b'";
+    QTest::newRow("markers in the text are not expanded") << "'%s'"
+                                                          << "%s %1"
+                                                          << "'%s %1'";
+    QTest::newRow("percent sign") << "%s%%"
+                                  << "5"
+                                  << "5%";
 }
 
 void TestVcl::format()
