@@ -25,8 +25,9 @@ namespace {
 class ProbeForm : public TForm
 {
 public:
-    ProbeForm()
+    explicit ProbeForm(const QFont &font = QFont(QStringLiteral("MS Sans Serif"), 8))
     {
+        setFont(font);
         resize(320, 220);
         label = new TLabel(this);
         label->setGeometry(120, 10, 20, 20);
@@ -42,6 +43,9 @@ public:
         button->setGeometry(10, 90, 100, 25);
         column = new TRichEdit(this);
         column->setGeometry(150, 10, 120, 180);
+        QFont columnFont = font;
+        columnFont.setPointSize(12);
+        column->setFont(columnFont);
         QWidget::setTabOrder(first, second);
         QWidget::setTabOrder(second, button);
         QWidget::setTabOrder(button, column);
@@ -129,6 +133,9 @@ private slots:
     void richEditClearEmptiesAndResetsModified();
     void richEditHidesSelectionWithoutFocus();
     void readOnlyRichEditIsReachableByTab();
+
+    void layoutFollowsFontHeight();
+    void columnsStayLightUnderDarkPalette();
 
     void showMessageBox_data();
     void showMessageBox();
@@ -354,6 +361,47 @@ void TestVcl::readOnlyRichEditIsReachableByTab()
     QCOMPARE(form.column->toPlainText(), QString());
     QTest::keyClick(form.column, Qt::Key_Tab);
     QTRY_VERIFY(form.first->hasFocus());
+}
+
+void TestVcl::layoutFollowsFontHeight()
+{
+    const ProbeForm designed;
+    QCOMPARE(QFontMetrics(designed.font()).height(), TForm::DesignTextHeight);
+    QCOMPARE(designed.ScaleFactor(), 1.0);
+    QCOMPARE(designed.second->geometry(), QRect(10, 50, 100, 26));
+
+    // A bigger form font: positions, sizes and the controls' own fonts grow with its height.
+    const ProbeForm big(QFont(QStringLiteral("MS Sans Serif"), 16));
+    const double scale = QFontMetrics(big.font()).height() / double(TForm::DesignTextHeight);
+    QVERIFY(scale > 1.5);
+    QCOMPARE(big.ScaleFactor(), scale);
+    QCOMPARE(big.second->geometry(), QRect(qRound(10 * scale), qRound(50 * scale),
+                                           qRound(100 * scale), qRound(26 * scale)));
+    QCOMPARE(big.column->font().pointSizeF(), 12 * scale);
+    QCOMPARE(big.size(), QSize(qRound(320 * scale), qRound(220 * scale)));
+    // A control without a font of its own keeps following the form's.
+    QCOMPARE(big.first->font(), big.font());
+    // The text still fits its field.
+    QVERIFY(big.first->height() >= big.first->sizeHint().height());
+}
+
+void TestVcl::columnsStayLightUnderDarkPalette()
+{
+    const QPalette light = QApplication::palette();
+    TRichEdit column;
+    QCOMPARE(column.palette().color(QPalette::Base), light.color(QPalette::Base));
+
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+    QApplication::setPalette(dark);
+    QCOMPARE(column.palette().color(QPalette::Base).lightness(), 255);
+    QCOMPARE(column.palette().color(QPalette::Text), QColor(Qt::black));
+    TRichEdit newColumn;
+    QCOMPARE(newColumn.palette().color(QPalette::Base).lightness(), 255);
+
+    QApplication::setPalette(light);
+    QCOMPARE(column.palette().color(QPalette::Base), light.color(QPalette::Base));
 }
 
 void TestVcl::showMessageBox_data()
