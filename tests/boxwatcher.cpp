@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
-BoxWatcher::BoxWatcher(Close how, QObject *parent) : QObject(parent), m_how(how)
+BoxWatcher::BoxWatcher(Close how, QObject *parent) : QObject(parent), how(how)
 {
     // The timer fires inside the nested event loop that a modal box runs.
     connect(&m_timer, &QTimer::timeout, this, &BoxWatcher::poll);
@@ -33,7 +33,7 @@ void BoxWatcher::poll()
         seen.buttons << b->text();
     boxes << seen;
 
-    switch (m_how) {
+    switch (how) {
     case Close::Enter:
         QTest::keyClick(box, Qt::Key_Return);
         break;

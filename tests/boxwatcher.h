@@ -26,6 +26,8 @@ public:
 
     explicit BoxWatcher(Close how = Close::Enter, QObject *parent = nullptr);
 
+    // How the next box is closed; may be changed between boxes.
+    Close how;
     QList<SeenBox> boxes;
     // The most boxes that were open at the same time.
     int mostOpen = 0;
@@ -33,7 +35,6 @@ public:
 private:
     void poll();
 
-    Close m_how;
     QTimer m_timer;
     QMessageBox *m_closing = nullptr;
 };

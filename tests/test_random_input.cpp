@@ -1,0 +1,261 @@
+// Drives the real window with random input and checks after every step that it kept its footing.
+#include "boxwatcher.h"
+
+#include "calc/factor_check.h"
+#include "calc/halving_table.h"
+#include "vcl/button.h"
+#include "vcl/edit.h"
+#include "vcl/label.h"
+#include "vcl/richedit.h"
+#include "window/rechenblatt.h"
+
+#include <QClipboard>
+#include <QTest>
+#include <QTextBlock>
+
+#include <random>
+
+using namespace vcl;
+
+namespace {
+
+std::string bytesOf(const QString &text)
+{
+    return text.toUtf8().toStdString();
+}
+
+// The columns a press shows for the two field texts, as the calculation makes them.
+QStringList expectedColumn(const TRechenblatt &form, int column)
+{
+    const auto f1 = calc::ParseIntText(bytesOf(form.Faktor_eins->text()));
+    const auto f2 = calc::ParseIntText(bytesOf(form.Faktor_zwei->text()));
+    QStringList lines;
+    if (!f1 || !f2)
+        return lines;
+    const auto rows = calc::BuildHalvingTable(*f1, *f2);
+    for (const auto &row : rows) {
+        if (column == 0)
+            lines << QString::number(row.Halved);
+        else if (column == 1)
+            lines << QString::number(row.Doubled);
+        else
+            lines << (row.Counts ? QString::number(row.Sum) : QString());
+    }
+    if (column == 2 && !rows.empty())
+        lines << QStringLiteral("====");
+    return lines;
+}
+
+QStringList linesOf(const TRichEdit *edit)
+{
+    QStringList lines;
+    for (QTextBlock b = edit->document()->begin(); b.isValid() && b.next().isValid(); b = b.next())
+        lines << b.text();
+    return lines;
+}
+
+// Plays random steps against one window and reports the first broken rule.
+class RandomUser
+{
+public:
+    RandomUser(TRechenblatt &form, unsigned seed) : m_form(form), m_random(seed)
+    {
+        QObject::connect(form.Button1, &TButton::OnClick, &form, [this] { ++m_presses; });
+    }
+
+    QStringList steps;
+    int boxes = 0;
+    int presses() const { return m_presses; }
+
+    // Plays one step; returns what went wrong after it, or nothing.
+    QString step(BoxWatcher &watcher)
+    {
+        const int before = m_presses;
+        play(watcher);
+        boxes += watcher.boxes.size();
+        return check(watcher, m_presses != before);
+    }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+    QString token()
+    {
+        static const char *const tokens[] = {"0", "1", "7", "9", "12", "149", "1000", "1001",
+                                             "-", "+", "$", "x", "X",  "0x",  "3E8",  "a",
+                                             "F", " ", ".", ",", "e",  "ä"};
+        if (pick(12) == 0) {
+            QString digits;
+            const int length = 10 + pick(40);
+            for (int i = 0; i < length; ++i)
+                digits += QChar(u'0' + pick(10));
+            return digits;
+        }
+        return QString::fromUtf8(tokens[pick(std::size(tokens))]);
+    }
+
+    QWidget *focused() const
+    {
+        QWidget *w = QApplication::focusWidget();
+        return w ? w : m_form.focusWidget();
+    }
+
+    void play(BoxWatcher &watcher)
+    {
+        watcher.how = static_cast<BoxWatcher::Close>(pick(3));
+        QWidget *targets[] = {m_form.Faktor_eins,    m_form.Faktor_zwei,    m_form.Button1,
+                              m_form.Label1,         m_form.RE->viewport(), m_form.RE2->viewport(),
+                              m_form.RE3->viewport()};
+        static const char *const names[] = {"Faktor_eins", "Faktor_zwei", "Button1", "Label1",
+                                            "RE",          "RE2",         "RE3"};
+        switch (pick(10)) {
+        case 0:
+        case 1: {
+            const int i = pick(std::size(targets));
+            steps << QStringLiteral("click %1").arg(QLatin1String(names[i]));
+            QTest::mouseClick(targets[i], Qt::LeftButton);
+            break;
+        }
+        case 2:
+            steps << QStringLiteral("click Button1");
+            QTest::mouseClick(m_form.Button1, Qt::LeftButton);
+            break;
+        case 3:
+            steps << QStringLiteral("Tab");
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            break;
+        case 4:
+            steps << QStringLiteral("Shift+Tab");
+            QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case 5:
+        case 6: {
+            const QString text = token();
+            steps << QStringLiteral("type \"%1\"").arg(text);
+            if (text == QStringLiteral("ä"))
+                QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_Adiaeresis, text,
+                                    Qt::NoModifier);
+            else
+                QTest::keyClicks(focused(), text);
+            break;
+        }
+        case 7: {
+            static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home,
+                                           Qt::Key_End,       Qt::Key_Space,  Qt::Key_Return};
+            const Qt::Key key = keys[pick(std::size(keys))];
+            steps << QStringLiteral("key %1").arg(QKeySequence(key).toString());
+            QTest::keyClick(focused(), key);
+            break;
+        }
+        case 8:
+            steps << QStringLiteral("Ctrl+A");
+            QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+            break;
+        case 9:
+            steps << QStringLiteral("Ctrl+A, Backspace");
+            QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(focused(), Qt::Key_Backspace);
+            break;
+        }
+    }
+
+    QString check(const BoxWatcher &watcher, bool pressed)
+    {
+        // Wait for a box just closed to hand the keyboard back.
+        if (!QTest::qWaitFor([&] { return m_form.isActiveWindow(); }, 1000))
+            return QStringLiteral("the window did not get the keyboard back");
+        if (watcher.mostOpen > 1)
+            return QStringLiteral("two boxes were open at once");
+        for (const SeenBox &box : watcher.boxes) {
+            if (box.text != QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"))
+                return QStringLiteral("unexpected box: ") + box.text;
+        }
+        for (const TEdit *field : {m_form.Faktor_eins, m_form.Faktor_zwei}) {
+            if (m_form.focusWidget() != field && !calc::CheckFactorText(bytesOf(field->text())))
+                return QStringLiteral("%1 left holding \"%2\"")
+                    .arg(field->objectName(), field->text());
+        }
+        if (pressed) {
+            const TRichEdit *columns[] = {m_form.RE, m_form.RE2, m_form.RE3};
+            for (int c = 0; c < 3; ++c) {
+                if (linesOf(columns[c]) != expectedColumn(m_form, c))
+                    return QStringLiteral("%1 shows a wrong table: %2")
+                        .arg(columns[c]->objectName(), linesOf(columns[c]).join(u'|'));
+            }
+        }
+        return QString();
+    }
+
+    TRechenblatt &m_form;
+    std::mt19937 m_random;
+    int m_presses = 0;
+};
+
+} // namespace
+
+class TestRandomInput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomSteps_data();
+    void randomSteps();
+    void pastedHugeTextIsRefused();
+};
+
+void TestRandomInput::randomSteps_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    for (const unsigned seed : {1U, 2U, 3U, 4U, 5U, 20261215U})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestRandomInput::randomSteps()
+{
+    QFETCH(unsigned, seed);
+    const int stepCount = qEnvironmentVariableIntValue("RANDOM_INPUT_STEPS") > 0
+                              ? qEnvironmentVariableIntValue("RANDOM_INPUT_STEPS")
+                              : 1000;
+    TRechenblatt form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    RandomUser user(form, seed);
+    for (int i = 0; i < stepCount; ++i) {
+        BoxWatcher watcher;
+        const QString broken = user.step(watcher);
+        if (!broken.isEmpty()) {
+            QFAIL(qPrintable(QStringLiteral("seed %1, after step %2: %3\nsteps:\n  %4")
+                                 .arg(seed)
+                                 .arg(i + 1)
+                                 .arg(broken, user.steps.join(QStringLiteral("\n  ")))));
+        }
+    }
+    qInfo("seed %u: %d steps, %d presses went through, %d refusals", seed, stepCount,
+          user.presses(), user.boxes);
+    // A run that never refused or never calculated would prove little.
+    QVERIFY(user.presses() > 0);
+    QVERIFY(user.boxes > 0);
+}
+
+void TestRandomInput::pastedHugeTextIsRefused()
+{
+    TRechenblatt form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.Faktor_eins->hasFocus());
+
+    QApplication::clipboard()->setText(QString(30000, u'9'));
+    QTest::keyClick(form.Faktor_eins, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.Faktor_eins->text().size(), 30000);
+
+    BoxWatcher watcher;
+    QTest::keyClick(form.Faktor_eins, Qt::Key_Tab);
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes.front().text, QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"));
+    QCOMPARE(form.Faktor_eins->text(), QString());
+    QTRY_VERIFY(form.Faktor_eins->hasFocus());
+}
+
+QTEST_MAIN(TestRandomInput)
+#include "test_random_input.moc"
