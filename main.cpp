@@ -4,6 +4,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Lets the desktop match the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.rechenblatt.Rechenblatt"));
     vcl::TApplication Application(argc, argv);
     Application.Initialize();
     Application.CreateForm(Rechenblatt);
