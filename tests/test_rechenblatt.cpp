@@ -342,6 +342,11 @@ void TestRechenblatt::typedColumnTextIsGoneAfterNextPress()
     QVERIFY(w.form.RE3->toPlainText().contains(QStringLiteral("Notiz")));
     w.press();
     Window::expectTable(w.form, 149, 24);
+
+    // Undo in a column does not take the table back.
+    QTest::mouseClick(w.form.RE3->viewport(), Qt::LeftButton);
+    QTest::keyClick(w.form.RE3, Qt::Key_Z, Qt::ControlModifier);
+    Window::expectTable(w.form, 149, 24);
 }
 
 enum class Leave { Tab, ClickOtherField };

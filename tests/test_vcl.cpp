@@ -313,6 +313,8 @@ void TestVcl::richEditAppendsColouredLines()
     // The caret ends after the appended line.
     QCOMPARE(edit.textCursor().position(), edit.document()->characterCount() - 1);
     QCOMPARE(edit.document()->defaultTextOption().alignment(), Qt::AlignRight);
+    // Ctrl+Z cannot take the program's lines back.
+    QVERIFY(!edit.document()->isUndoAvailable());
 }
 
 void TestVcl::richEditClearEmptiesAndResetsModified()

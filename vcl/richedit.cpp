@@ -28,6 +28,9 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
 void TRichEdit::Clear()
 {
     clear();
+    // Switching undo off and on drops the history: the text the program wrote cannot be undone.
+    document()->setUndoRedoEnabled(false);
+    document()->setUndoRedoEnabled(true);
     document()->setModified(false);
     m_hiddenSelection = QTextCursor();
 }
@@ -42,10 +45,11 @@ void TRichEdit::AddLine(const QString &Text)
     const QTextCharFormat format = currentCharFormat();
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    cursor.beginEditBlock();
+    // Appended lines are the program's, not an edit of the user's: Ctrl+Z does not take them back.
+    document()->setUndoRedoEnabled(false);
     cursor.insertText(Text, format);
     cursor.insertBlock(cursor.blockFormat(), format);
-    cursor.endEditBlock();
+    document()->setUndoRedoEnabled(true);
     setTextCursor(cursor);
 }
 
