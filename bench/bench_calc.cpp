@@ -12,6 +12,7 @@ void BM_BuildHalvingTable(benchmark::State &state)
 {
     std::int32_t f1 = 1000;
     std::int32_t f2 = 1000;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
     for (auto _ : state) {
         benchmark::DoNotOptimize(f1);
         benchmark::DoNotOptimize(f2);
@@ -23,6 +24,7 @@ BENCHMARK(BM_BuildHalvingTable);
 
 void BM_ParseIntText(benchmark::State &state, std::string_view text)
 {
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
     for (auto _ : state) {
         benchmark::DoNotOptimize(text);
         auto value = calc::ParseIntText(text);

@@ -23,7 +23,8 @@ void BenchPress::pressFor1000x1000()
     form.Faktor_zwei->SetText(QStringLiteral("1000"));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         form.Button1->click();
     }
     QCOMPARE(form.RE3->document()->blockCount(), 12);
@@ -34,7 +35,8 @@ void BenchPress::checkOfHugeText()
     // What leaving a field costs before the refusal when 30,000 digits were pasted into it.
     const QString text(30000, u'9');
     bool accepted = true;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         const QByteArray bytes = text.toUtf8();
         accepted = calc::CheckFactorText(std::string_view(bytes.constData(), bytes.size()));
     }

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <algorithm>
 #include <random>
 
 using namespace vcl;
@@ -72,7 +73,7 @@ public:
     {
         const int before = m_presses;
         play(watcher);
-        boxes += watcher.boxes.size();
+        boxes += static_cast<int>(watcher.boxes.size());
         return check(watcher, m_presses != before);
     }
 
@@ -166,10 +167,12 @@ private:
             return QStringLiteral("the window did not get the keyboard back");
         if (watcher.mostOpen > 1)
             return QStringLiteral("two boxes were open at once");
-        for (const SeenBox &box : watcher.boxes) {
-            if (box.text != QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"))
-                return QStringLiteral("unexpected box: ") + box.text;
-        }
+        const auto odd =
+            std::find_if(watcher.boxes.cbegin(), watcher.boxes.cend(), [](const SeenBox &box) {
+                return box.text != QStringLiteral("Bitte nur Zahlen <= 1000 eingeben");
+            });
+        if (odd != watcher.boxes.cend())
+            return QStringLiteral("unexpected box: ") + odd->text;
         for (const TEdit *field : {m_form.Faktor_eins, m_form.Faktor_zwei}) {
             if (m_form.focusWidget() != field && !calc::CheckFactorText(bytesOf(field->text())))
                 return QStringLiteral("%1 left holding \"%2\"")
@@ -183,7 +186,7 @@ private:
                         .arg(columns[c]->objectName(), linesOf(columns[c]).join(u'|'));
             }
         }
-        return QString();
+        return {};
     }
 
     TRechenblatt &m_form;

@@ -198,9 +198,9 @@ void TestRechenblatt::tabOrderWrapsAround()
     QVERIFY(w.ok);
     const QList<QWidget *> order{w.form.Faktor_zwei, w.form.Button1, w.form.RE,
                                  w.form.RE2,         w.form.RE3,     w.form.Faktor_eins};
-    for (QWidget *next : order) {
+    for (const QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), next);
+        QTRY_COMPARE(static_cast<const QWidget *>(QApplication::focusWidget()), next);
     }
     for (auto it = order.rbegin() + 1; it != order.rend(); ++it) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);

@@ -132,7 +132,9 @@ bool TForm::exitControl(QWidget *leaving)
     m_focusSetDuringExit = false;
     const bool finished = CallHandler([edit] { edit->DoExit(); });
     m_exiting = nullptr;
-    // A handler that set the focus itself, or failed, keeps the focus where it is now.
+    // A handler that set the focus itself, or failed, keeps the focus where it is now. The flag
+    // is set through FocusSetByProgram() while the handler runs.
+    // cppcheck-suppress knownConditionTrueFalse
     return finished && !m_focusSetDuringExit;
 }
 
