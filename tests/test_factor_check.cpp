@@ -18,7 +18,18 @@ struct TextCase
 
 void PrintTo(const TextCase &c, std::ostream *os)
 {
-    *os << '"' << c.text << '"';
+    // Bytes that would garble a test name are shown as escapes.
+    *os << '"';
+    for (const char ch : c.text.substr(0, 40)) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x20 && byte < 0x7F) {
+            *os << ch;
+        } else {
+            static const char hex[] = "0123456789ABCDEF";
+            *os << "\\x" << hex[byte >> 4] << hex[byte & 0xF];
+        }
+    }
+    *os << (c.text.size() > 40 ? "...\"" : "\"");
 }
 
 class IntegerText : public testing::TestWithParam<TextCase>

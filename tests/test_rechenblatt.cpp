@@ -148,6 +148,7 @@ void TestRechenblatt::startState()
     QTRY_COMPARE(QApplication::focusWidget(), w.form.Faktor_eins);
     QCOMPARE(w.form.Faktor_eins->selectedText(), QStringLiteral("149"));
     QVERIFY(w.form.windowTitle().startsWith(QStringLiteral("Multiplizieren durch Halbieren")));
+    QCOMPARE(w.form.pos(), QPoint(183, 7));
     QVERIFY(w.form.RE->isReadOnly());
     QVERIFY(!w.form.RE2->isReadOnly());
     QVERIFY(!w.form.RE3->isReadOnly());
