@@ -1,5 +1,6 @@
 // Drives the real window with random input and checks after every step that it kept its footing.
 #include "boxwatcher.h"
+#include "support.h"
 
 #include "calc/factor_check.h"
 #include "calc/halving_table.h"
@@ -11,7 +12,6 @@
 
 #include <QClipboard>
 #include <QTest>
-#include <QTextBlock>
 
 #include <algorithm>
 #include <random>
@@ -44,14 +44,6 @@ QStringList expectedColumn(const TRechenblatt &form, int column)
     }
     if (column == 2 && !rows.empty())
         lines << QStringLiteral("====");
-    return lines;
-}
-
-QStringList linesOf(const TRichEdit *edit)
-{
-    QStringList lines;
-    for (QTextBlock b = edit->document()->begin(); b.isValid() && b.next().isValid(); b = b.next())
-        lines << b.text();
     return lines;
 }
 
@@ -181,9 +173,9 @@ private:
         if (pressed) {
             const TRichEdit *columns[] = {m_form.RE, m_form.RE2, m_form.RE3};
             for (int c = 0; c < 3; ++c) {
-                if (linesOf(columns[c]) != expectedColumn(m_form, c))
+                if (textsOf(columns[c]) != expectedColumn(m_form, c))
                     return QStringLiteral("%1 shows a wrong table: %2")
-                        .arg(columns[c]->objectName(), linesOf(columns[c]).join(u'|'));
+                        .arg(columns[c]->objectName(), textsOf(columns[c]).join(u'|'));
             }
         }
         return {};
@@ -201,6 +193,7 @@ class TestRandomInput : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { QCOMPARE(leftOverWindow(), QString()); }
     void randomSteps_data();
     void randomSteps();
     void pastedHugeTextIsRefused();

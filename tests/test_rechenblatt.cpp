@@ -1,5 +1,6 @@
 // Tests of the main window: start state, layout, the table, refusals and conversion errors.
 #include "boxwatcher.h"
+#include "support.h"
 
 #include "calc/halving_table.h"
 #include "vcl/button.h"
@@ -11,7 +12,6 @@
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextBlock>
 
 #include <cmath>
 
@@ -19,48 +19,8 @@ using namespace vcl;
 
 namespace {
 
-// One line of a column: its text and, when it has any, the colour it is drawn in.
-struct Line
-{
-    QString text;
-    QColor colour;
-    bool operator==(const Line &) const = default;
-};
-
-char *toString(const Line &line)
-{
-    return QTest::toString(line.text + u' ' + line.colour.name());
-}
-
 const QColor black(0, 0, 0);
 const QColor red(255, 0, 0);
-
-// The appended lines of a column; the empty block the caret ends in is not one of them.
-QList<Line> linesOf(const TRichEdit *edit)
-{
-    QList<Line> lines;
-    for (QTextBlock b = edit->document()->begin(); b.isValid() && b.next().isValid();
-         b = b.next()) {
-        QColor colour;
-        if (b.length() > 1) {
-            const auto fragment = b.begin().fragment();
-            colour = fragment.charFormat().foreground().color();
-            // A line is drawn in one colour.
-            if (fragment.length() != b.length() - 1)
-                colour = QColor();
-        }
-        lines << Line{b.text(), colour};
-    }
-    return lines;
-}
-
-QStringList textsOf(const TRichEdit *edit)
-{
-    QStringList texts;
-    for (const Line &line : linesOf(edit))
-        texts << line.text;
-    return texts;
-}
 
 // A window shown and active, as after start-up.
 class Window
@@ -129,10 +89,7 @@ private slots:
 
 void TestRechenblatt::cleanup()
 {
-    const auto widgets = QApplication::topLevelWidgets();
-    for (QWidget *w : widgets)
-        QVERIFY2(!w->isVisible() || w->inherits("QTipLabel"),
-                 qPrintable(QStringLiteral("left over: ") + w->metaObject()->className()));
+    QCOMPARE(leftOverWindow(), QString());
 }
 
 void TestRechenblatt::startState()

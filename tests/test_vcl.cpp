@@ -1,5 +1,6 @@
 // Tests of the platform layer: focus moves and exit events, boxes, columns, hints, titles.
 #include "boxwatcher.h"
+#include "support.h"
 
 #include "vcl/application.h"
 #include "vcl/button.h"
@@ -13,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextBlock>
 #include <QToolTip>
 
 using namespace vcl;
@@ -98,17 +98,6 @@ QWidget *moveFocus(ProbeForm &form, Move move)
     return nullptr;
 }
 
-// The colour of each appended line (the last block is the empty one the caret is in); an empty
-// line has none.
-QList<QColor> lineColours(const QTextEdit &edit)
-{
-    QList<QColor> colours;
-    for (QTextBlock b = edit.document()->begin(); b.isValid() && b.next().isValid(); b = b.next())
-        colours << (b.length() > 1 ? b.begin().fragment().charFormat().foreground().color()
-                                   : QColor());
-    return colours;
-}
-
 } // namespace
 
 class TestVcl : public QObject
@@ -152,10 +141,7 @@ private slots:
 
 void TestVcl::cleanup()
 {
-    const auto widgets = QApplication::topLevelWidgets();
-    for (QWidget *w : widgets)
-        QVERIFY2(!w->isVisible() || w->inherits("QTipLabel"),
-                 qPrintable(QStringLiteral("left over: ") + w->metaObject()->className()));
+    QCOMPARE(leftOverWindow(), QString());
 }
 
 void TestVcl::focusMoveRunsExitAndMovesOn_data()
@@ -309,7 +295,7 @@ void TestVcl::richEditAppendsColouredLines()
     edit.AddLine(QStringLiteral("37"));
 
     QCOMPARE(edit.toPlainText(), QStringLiteral("74\n\n37\n"));
-    QCOMPARE(lineColours(edit), (QList<QColor>{Qt::red, QColor(), Qt::black}));
+    QCOMPARE(linesOf(&edit), (QList<Line>{{"74", Qt::red}, {}, {"37", Qt::black}}));
     // The caret ends after the appended line.
     QCOMPARE(edit.textCursor().position(), edit.document()->characterCount() - 1);
     QCOMPARE(edit.document()->defaultTextOption().alignment(), Qt::AlignRight);

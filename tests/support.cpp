@@ -1,0 +1,46 @@
+// What the widget tests read off the screen: the lines of a column, and windows left open.
+#include "support.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+char *toString(const Line &line)
+{
+    return QTest::toString(line.text + u' ' + line.colour.name());
+}
+
+QList<Line> linesOf(const QTextEdit *edit)
+{
+    QList<Line> lines;
+    for (QTextBlock b = edit->document()->begin(); b.isValid() && b.next().isValid();
+         b = b.next()) {
+        QColor colour;
+        if (b.length() > 1) {
+            const auto fragment = b.begin().fragment();
+            if (fragment.length() == b.length() - 1)
+                colour = fragment.charFormat().foreground().color();
+        }
+        lines << Line{b.text(), colour};
+    }
+    return lines;
+}
+
+QStringList textsOf(const QTextEdit *edit)
+{
+    QStringList texts;
+    for (const Line &line : linesOf(edit))
+        texts << line.text;
+    return texts;
+}
+
+QString leftOverWindow()
+{
+    const auto widgets = QApplication::topLevelWidgets();
+    for (const QWidget *w : widgets) {
+        if (w->isVisible() && !w->inherits("QTipLabel"))
+            return QString::fromLatin1(w->metaObject()->className());
+    }
+    return QString();
+}

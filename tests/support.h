@@ -1,0 +1,27 @@
+// What the widget tests read off the screen: the lines of a column, and windows left open.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QTextEdit;
+
+// One appended line of a column: its text and the colour it is drawn in. An empty line, or
+// one drawn in more than one colour, has no colour.
+struct Line
+{
+    QString text;
+    QColor colour;
+    bool operator==(const Line &) const = default;
+};
+
+char *toString(const Line &line);
+
+// The appended lines of a column; the empty line the caret ends in is not one of them.
+QList<Line> linesOf(const QTextEdit *edit);
+QStringList textsOf(const QTextEdit *edit);
+
+// The class of a visible top-level window other than a tooltip, or an empty text.
+QString leftOverWindow();
