@@ -56,6 +56,8 @@ public:
                 ShowMessage(QStringLiteral("Hinweis"));
             if (refuseFirst)
                 first->SetFocus();
+            if (throwOnFirstExit)
+                throw Exception(QStringLiteral("Feld kaputt"));
         });
         connect(second, &TEdit::OnExit, this, [this] { exits << QStringLiteral("second"); });
         connect(button, &TButton::OnClick, this, [this] { ++clicks; });
@@ -70,6 +72,7 @@ public:
 
     bool refuseFirst = false;
     bool showBoxOnExit = false;
+    bool throwOnFirstExit = false;
     QStringList exits;
     int clicks = 0;
 };
@@ -112,6 +115,7 @@ private slots:
     void refocusingExitAbandonsMove_data();
     void refocusingExitAbandonsMove();
     void boxInsideExitRunsNoFurtherExit();
+    void failingExitShowsErrorAndKeepsFocus();
     void switchingWindowsRunsNoExit();
     void enteringEditSelectsOnlyByKeyboardOrProgram();
     void firstControlGetsFocusWithTextSelected();
@@ -215,6 +219,23 @@ void TestVcl::boxInsideExitRunsNoFurtherExit()
     QTRY_VERIFY(form.isActiveWindow());
     QTRY_VERIFY(form.second->hasFocus());
     QCOMPARE(form.exits, QStringList{QStringLiteral("first")});
+}
+
+void TestVcl::failingExitShowsErrorAndKeepsFocus()
+{
+    ProbeForm form;
+    form.throwOnFirstExit = true;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+
+    BoxWatcher watcher;
+    QTest::mouseClick(form.button, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes.front().text, QStringLiteral("Feld kaputt."));
+    QCOMPARE(watcher.boxes.front().icon, QMessageBox::Critical);
+    QTRY_VERIFY(form.first->hasFocus());
+    QCOMPARE(form.clicks, 0);
 }
 
 void TestVcl::switchingWindowsRunsNoExit()
