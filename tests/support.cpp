@@ -42,5 +42,5 @@ QString leftOverWindow()
         if (w->isVisible() && !w->inherits("QTipLabel"))
             return QString::fromLatin1(w->metaObject()->className());
     }
-    return QString();
+    return {};
 }
