@@ -6,6 +6,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include <algorithm>
+
 char *toString(const Line &line)
 {
     return QTest::toString(line.text + u' ' + line.colour.name());
@@ -38,9 +40,10 @@ QStringList textsOf(const QTextEdit *edit)
 QString leftOverWindow()
 {
     const auto widgets = QApplication::topLevelWidgets();
-    for (const QWidget *w : widgets) {
-        if (w->isVisible() && !w->inherits("QTipLabel"))
-            return QString::fromLatin1(w->metaObject()->className());
-    }
-    return {};
+    const auto open = std::find_if(widgets.cbegin(), widgets.cend(), [](const QWidget *w) {
+        return w->isVisible() && !w->inherits("QTipLabel");
+    });
+    if (open == widgets.cend())
+        return {};
+    return QString::fromLatin1((*open)->metaObject()->className());
 }
