@@ -31,7 +31,8 @@ int TApplication::Run()
 QString TitleFromFileName(const QString &FileName)
 {
     QString name = QFileInfo(FileName).fileName();
-    name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+    if (const qsizetype dot = name.indexOf(u'.'); dot >= 0)
+        name.truncate(dot);
     return name.left(1) + name.mid(1).toLower();
 }
 

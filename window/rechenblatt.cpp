@@ -21,18 +21,16 @@ TRechenblatt *Rechenblatt = nullptr;
 
 namespace {
 
-// A field's text as the calculation reads it: any character beyond ASCII becomes bytes that
-// no integer text contains.
-bool isFactorText(const QString &text)
+// A field's text is handed to the calculation as UTF-8: any character beyond ASCII becomes
+// bytes that no integer text contains.
+std::string_view view(const QByteArray &bytes)
 {
-    const QByteArray bytes = text.toUtf8();
-    return calc::CheckFactorText(std::string_view(bytes.constData(), bytes.size()));
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 std::int32_t textToInt(const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    const auto value = calc::ParseIntText(std::string_view(bytes.constData(), bytes.size()));
+    const auto value = calc::ParseIntText(view(text.toUtf8()));
     if (!value)
         throw EConvertError(Format(QStringLiteral("'%s' ist kein gültiger Integerwert"), {text}));
     return *value;
@@ -40,7 +38,7 @@ std::int32_t textToInt(const QString &text)
 
 void refuseUnlessFactor(TEdit *field)
 {
-    if (isFactorText(field->Text()))
+    if (calc::CheckFactorText(view(field->Text().toUtf8())))
         return;
     ShowMessage(QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"));
     field->SetText(QString());
