@@ -53,7 +53,10 @@ class RandomUser
 public:
     RandomUser(TRechenblatt &form, unsigned seed) : m_form(form), m_random(seed)
     {
-        QObject::connect(form.Button1, &TButton::OnClick, &form, [this] { ++m_presses; });
+        form.Button1->OnClick = [this, handler = form.Button1->OnClick](TObject *Sender) {
+            ++m_presses;
+            handler(Sender);
+        };
     }
 
     QStringList steps;

@@ -341,7 +341,11 @@ void TestRechenblatt::refusedWhenLeaving()
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
     const QString otherText = other->text();
-    QSignalSpy otherExit(other, &TEdit::OnExit);
+    int otherExits = 0;
+    other->OnExit = [&otherExits, handler = other->OnExit](TObject *Sender) {
+        ++otherExits;
+        handler(Sender);
+    };
 
     BoxWatcher watcher;
     if (leave == Leave::Tab)
@@ -358,7 +362,7 @@ void TestRechenblatt::refusedWhenLeaving()
     QVERIFY(!other->hasFocus());
     QCOMPARE(other->selectedText(), QString());
     QCOMPARE(other->text(), otherText);
-    QCOMPARE(otherExit.count(), 0);
+    QCOMPARE(otherExits, 0);
     // The columns are untouched.
     Window::expectTable(w.form, 149, 24);
 

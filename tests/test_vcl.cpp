@@ -50,7 +50,7 @@ public:
         QWidget::setTabOrder(second, button);
         QWidget::setTabOrder(button, column);
 
-        connect(first, &TEdit::OnExit, this, [this] {
+        first->OnExit = [this](TObject *) {
             exits << QStringLiteral("first");
             if (showBoxOnExit)
                 ShowMessage(QStringLiteral("Hinweis"));
@@ -58,9 +58,13 @@ public:
                 first->SetFocus();
             if (throwOnFirstExit)
                 throw Exception(QStringLiteral("Feld kaputt"));
-        });
-        connect(second, &TEdit::OnExit, this, [this] { exits << QStringLiteral("second"); });
-        connect(button, &TButton::OnClick, this, [this] { ++clicks; });
+        };
+        second->OnExit = [this](TObject *) {
+            exits << QStringLiteral("second");
+        };
+        button->OnClick = [this](TObject *) {
+            ++clicks;
+        };
         Loaded();
     }
 
@@ -299,7 +303,7 @@ void TestVcl::buttonPressedByEnterOnlyWhenFocused()
 
     QTest::keyClick(form.first, Qt::Key_Return);
     QCOMPARE(form.clicks, 0);
-    form.button->setFocus();
+    QVERIFY(form.FocusControl(form.button));
     QTest::keyClick(form.button, Qt::Key_Return);
     QCOMPARE(form.clicks, 1);
     QTest::keyClick(form.button, Qt::Key_Space);
@@ -342,7 +346,7 @@ void TestVcl::richEditHidesSelectionWithoutFocus()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.column->AddLine(QStringLiteral("149"));
-    form.column->setFocus(Qt::OtherFocusReason);
+    QVERIFY(form.FocusControl(form.column));
     QTRY_VERIFY(form.column->hasFocus());
     form.column->selectAll();
     const QString selected = form.column->textCursor().selectedText();
@@ -363,7 +367,7 @@ void TestVcl::readOnlyRichEditIsReachableByTab()
     form.column->setReadOnly(true);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.button->setFocus();
+    QVERIFY(form.FocusControl(form.button));
     QTest::keyClick(form.button, Qt::Key_Tab);
     QTRY_VERIFY(form.column->hasFocus());
     QTest::keyClicks(form.column, QStringLiteral("12"));
@@ -450,13 +454,18 @@ void TestVcl::exceptionLeavingHandlerShowsErrorBox()
     QCOMPARE(watcher.boxes.front().title, QStringLiteral("test_vcl"));
     QCOMPARE(watcher.boxes.front().buttons, QStringList{QStringLiteral("OK")});
 
-    // Through a real button: the exception never reaches the event loop.
+    // Through a real button: the exception never unwinds through the toolkit's signal code, so
+    // what else listens to the click still hears it.
     TButton button;
-    QObject::connect(&button, &TButton::OnClick, &button,
-                     [] { throw std::runtime_error("kaputt"); });
+    button.OnClick = [](TObject *) {
+        throw std::runtime_error("kaputt");
+    };
+    bool heardAfter = false;
+    QObject::connect(&button, &QAbstractButton::clicked, &button, [&] { heardAfter = true; });
     button.click();
     QCOMPARE(watcher.boxes.size(), 2);
     QCOMPARE(watcher.boxes.back().text, QStringLiteral("kaputt."));
+    QVERIFY(heardAfter);
 }
 
 void TestVcl::fullStopRule_data()

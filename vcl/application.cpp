@@ -4,6 +4,7 @@
 #include "vcl/form.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
 
 namespace vcl {
 
@@ -11,7 +12,17 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
 TApplication::~TApplication() = default;
 
-void TApplication::Initialize() {}
+void TApplication::Initialize()
+{
+    if (LoadToolkitTexts(m_toolkitTexts))
+        installTranslator(&m_toolkitTexts);
+}
+
+bool LoadToolkitTexts(QTranslator &Translator)
+{
+    return Translator.load(QStringLiteral("qtbase_de"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
 
 void TApplication::addForm(std::unique_ptr<TForm> form)
 {

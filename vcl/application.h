@@ -5,6 +5,7 @@
 #include "vcl/sysutils.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <exception>
 #include <memory>
@@ -25,6 +26,7 @@ public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
+    // Gives the toolkit's own texts (context menus, for one) in German, whatever the locale.
     void Initialize();
 
     // Creates a form owned by the application; the first one created becomes the main form.
@@ -45,7 +47,11 @@ private:
 
     std::vector<std::unique_ptr<TForm>> m_forms;
     TForm *m_mainForm = nullptr;
+    QTranslator m_toolkitTexts;
 };
+
+// Loads the toolkit's German texts into Translator; false where the translations are missing.
+bool LoadToolkitTexts(QTranslator &Translator);
 
 // The title of the message boxes: the executable's file name without its directory, cut before
 // its first ".", every character after the first in lower case.

@@ -11,15 +11,18 @@ TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(false);
     setDefault(false);
-    connect(this, &QAbstractButton::clicked, this,
-            [this] { CallHandler([this] { emit OnClick(this); }); });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (OnClick)
+            CallHandler([this] { OnClick(this); });
+    });
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)
 {
-    // A focused button is pressed by Enter as well as by Space.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+    // A focused button is pressed by Enter as well as by Space; the keypad's Enter is the same
+    // key to the user.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;
     }

@@ -7,8 +7,8 @@
 
 namespace vcl {
 
-// Clicked by the mouse, by Space, or by Enter while it has the focus; never the window's
-// default button.
+// Clicked by the mouse, by Space, or by Enter (either Enter key) while it has the focus; never
+// the window's default button.
 class TButton : public QPushButton
 {
     Q_OBJECT
@@ -16,8 +16,7 @@ class TButton : public QPushButton
 public:
     explicit TButton(QWidget *parent = nullptr);
 
-Q_SIGNALS:
-    void OnClick(vcl::TObject *Sender);
+    TNotifyEvent OnClick;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

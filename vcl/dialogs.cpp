@@ -4,13 +4,42 @@
 #include "vcl/application.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace vcl {
 
 namespace {
+
+// A window manager may offer to minimise a box although the box asks for no such button. A
+// minimised modal box would leave the window visible but dead, with nothing to say why, so the
+// box comes straight back.
+class KeepBoxShown : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto *box = static_cast<QWidget *>(watched);
+            if (box->windowState() & Qt::WindowMinimized) {
+                QTimer::singleShot(0, box, [box] {
+                    box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
+                    box->show();
+                    box->raise();
+                    box->activateWindow();
+                });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 void runBox(QMessageBox::Icon icon, const QString &text)
 {
@@ -20,7 +49,12 @@ void runBox(QMessageBox::Icon icon, const QString &text)
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    // Just the word: some styles put an icon on a dialog's buttons.
+    QAbstractButton *ok = box.button(QMessageBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    ok->setIcon(QIcon());
+    KeepBoxShown keepShown;
+    box.installEventFilter(&keepShown);
     const QPointer<QWidget> previous = QApplication::activeWindow();
     box.exec();
     // The window that was active before gets the keyboard back, as the owner of a box does,

@@ -5,19 +5,26 @@
 
 namespace vcl {
 
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setAcceptDrops(false);
+}
 
 void TEdit::SetFocus()
 {
-    if (auto *form = qobject_cast<TForm *>(window()))
-        form->FocusSetByProgram();
-    setFocus(Qt::OtherFocusReason);
+    if (auto *form = qobject_cast<TForm *>(window())) {
+        if (!form->FocusControl(this))
+            return;
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
     selectAll();
 }
 
 void TEdit::DoExit()
 {
-    emit OnExit(this);
+    if (OnExit)
+        OnExit(this);
 }
 
 } // namespace vcl

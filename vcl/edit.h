@@ -7,6 +7,8 @@
 
 namespace vcl {
 
+// The field takes no drops: its text changes only by what is typed into it while it has the
+// focus, so the form's exit event sees every change before the focus can leave.
 class TEdit : public QLineEdit
 {
     Q_OBJECT
@@ -18,14 +20,14 @@ public:
     void SetText(const QString &Text) { setText(Text); }
 
     // Gives the field the keyboard focus and selects its whole text, as entering it by Tab does.
+    // The exit event of the control that has the focus runs first and may keep it there.
     // Called from this field's own exit event, it keeps the focus here and abandons the move.
     void SetFocus();
 
     // Runs the exit event; the form calls it before the focus leaves the field.
     void DoExit();
 
-Q_SIGNALS:
-    void OnExit(vcl::TObject *Sender);
+    TNotifyEvent OnExit;
 };
 
 } // namespace vcl

@@ -6,10 +6,14 @@
 #include "vcl/label.h"
 
 #include <QAbstractScrollArea>
-#include <QCursor>
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QInputDevice>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QToolTip>
+#include <QTouchEvent>
 #include <QWindow>
 
 #include <cmath>
@@ -31,6 +35,18 @@ int scaled(int value, double factor)
     return static_cast<int>(std::lround(value * factor));
 }
 
+bool fromTouch(const QMouseEvent *mouse)
+{
+    const QPointingDevice *device = mouse->pointingDevice();
+    return device && device->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
+// A control with an exit event: leaving it is judged before the focus may go elsewhere.
+bool guardsItsExit(const QWidget *control)
+{
+    return qobject_cast<const TEdit *>(control) && control->isEnabled() && control->isVisible();
+}
+
 } // namespace
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
@@ -41,12 +57,6 @@ TForm::TForm(QWidget *parent) : QWidget(parent)
 }
 
 TForm::~TForm() = default;
-
-void TForm::FocusSetByProgram()
-{
-    if (m_exiting)
-        m_focusSetDuringExit = true;
-}
 
 void TForm::Loaded()
 {
@@ -65,12 +75,13 @@ void TForm::Loaded()
     for (QWidget *control : children) {
         if (auto *label = qobject_cast<TLabel *>(control))
             label->adjustSize();
-        if (control->toolTip().isEmpty())
-            continue;
-        // The form shows hints itself, with its own delays; the toolkit's own tooltip for the
-        // control (or for a scroll area's viewport) is suppressed.
+        // Every control's focus events pass the form, which turns away a control entered
+        // without the exit event of the one that held the focus.
         control->installEventFilter(this);
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(control))
+        // The form shows hints itself, with its own delays; the toolkit's own tooltip for a
+        // scroll area's viewport is suppressed as well as the control's.
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(control);
+            area && !control->toolTip().isEmpty())
             area->viewport()->installEventFilter(this);
     }
 }
@@ -78,6 +89,10 @@ void TForm::Loaded()
 void TForm::scaleControls(double factor)
 {
     m_scale = factor;
+    // Point sizes already follow the screen's pixels per inch, which the form font's height
+    // includes; what is left to scale them by is the font's own difference.
+    const double dpi = logicalDpiY() > 0 ? logicalDpiY() : DesignPixelsPerInch;
+    const double pointFactor = factor * DesignPixelsPerInch / dpi;
     const auto children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *control : children) {
         const QRect g = control->geometry();
@@ -88,7 +103,7 @@ void TForm::scaleControls(double factor)
             if (f.pixelSize() > 0)
                 f.setPixelSize(scaled(f.pixelSize(), factor));
             else
-                f.setPointSizeF(f.pointSizeF() * factor);
+                f.setPointSizeF(f.pointSizeF() * pointFactor);
             control->setFont(f);
         }
     }
@@ -99,8 +114,8 @@ void TForm::scaleControls(double factor)
 void TForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // Mouse presses are looked at as the window receives them, before the toolkit moves the
-    // focus to the pressed control.
+    // Presses, touches and pointer moves are looked at as the window receives them, before the
+    // toolkit moves the focus to the pressed control.
     if (QWindow *window = windowHandle())
         window->installEventFilter(this);
 
@@ -114,7 +129,7 @@ void TForm::showEvent(QShowEvent *event)
                     if (auto *edit = qobject_cast<TEdit *>(w))
                         edit->SetFocus();
                     else
-                        w->setFocus(Qt::OtherFocusReason);
+                        FocusControl(w);
                     break;
                 }
             }
@@ -133,16 +148,55 @@ bool TForm::exitControl(QWidget *leaving)
     const bool finished = CallHandler([edit] { edit->DoExit(); });
     m_exiting = nullptr;
     // A handler that set the focus itself, or failed, keeps the focus where it is now. The flag
-    // is set through FocusSetByProgram() while the handler runs.
+    // is set through FocusControl() while the handler runs.
     // cppcheck-suppress knownConditionTrueFalse
     return finished && !m_focusSetDuringExit;
+}
+
+bool TForm::moveFocus(QWidget *target, Qt::FocusReason reason)
+{
+    const QPointer<QWidget> guarded = target;
+    QWidget *leaving = controlOf(focusWidget(), this);
+    if (leaving != controlOf(target, this) && !exitControl(leaving))
+        return false;
+    if (!guarded)
+        return false;
+    const QScopedValueRollback moving(m_moving, true);
+    guarded->setFocus(reason);
+    settleFocus();
+    return true;
+}
+
+bool TForm::FocusControl(QWidget *Control)
+{
+    if (m_exiting) {
+        // From inside an exit event: the handler's own control keeps the focus, and a move
+        // elsewhere runs no second exit event.
+        if (controlOf(Control, this) == m_exiting)
+            m_focusSetDuringExit = true;
+        const QScopedValueRollback moving(m_moving, true);
+        Control->setFocus(Qt::OtherFocusReason);
+        settleFocus();
+        return true;
+    }
+    return moveFocus(Control, Qt::OtherFocusReason);
 }
 
 bool TForm::focusNextPrevChild(bool next)
 {
     if (!exitControl(controlOf(focusWidget(), this)))
         return true; // the key is used up: the move was abandoned
-    return QWidget::focusNextPrevChild(next);
+    const QScopedValueRollback moving(m_moving, true);
+    const bool moved = QWidget::focusNextPrevChild(next);
+    settleFocus();
+    return moved;
+}
+
+void TForm::settleFocus()
+{
+    // In an inactive window the toolkit moves the focus without telling the controls; the
+    // control the form let in holds the focus all the same.
+    m_current = controlOf(focusWidget(), this);
 }
 
 QWidget *TForm::focusTargetAt(QPoint pos) const
@@ -159,77 +213,157 @@ QWidget *TForm::focusTargetAt(QPoint pos) const
     return nullptr;
 }
 
-bool TForm::filterWindowMouse(QEvent *event)
+bool TForm::allowPressAt(QPoint pos)
+{
+    QWidget *target = focusTargetAt(pos);
+    QWidget *leaving = controlOf(focusWidget(), this);
+    if (!target || !leaving || controlOf(target, this) == leaving)
+        return true;
+    // The form moves the focus itself; the toolkit then finds it where the press wants it.
+    return moveFocus(target, Qt::MouseFocusReason);
+}
+
+bool TForm::filterWindowInput(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        m_swallowRelease = false;
+    case QEvent::MouseButtonPress: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        QWidget *target = focusTargetAt(mouse->position().toPoint());
-        QWidget *leaving = controlOf(focusWidget(), this);
-        if (!target || !leaving || controlOf(target, this) == leaving)
-            return false;
-        if (exitControl(leaving))
-            return false;
-        // Abandoned: the press, and the release that belongs to it, do nothing.
-        m_swallowRelease = true;
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        if (m_swallowRelease) {
-            m_swallowRelease = false;
+        if (fromTouch(mouse) && m_swallowTouch)
             return true;
-        }
+        hideHint();
+        m_swallowMouse = !allowPressAt(mouse->position().toPoint());
+        return m_swallowMouse;
+    }
+    case QEvent::MouseButtonDblClick:
+        // Follows the second press of a double click, which was judged as a press already.
+        return m_swallowMouse || (fromTouch(static_cast<QMouseEvent *>(event)) && m_swallowTouch);
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (fromTouch(mouse) && m_swallowTouch)
+            return true;
+        if (mouse->buttons() == Qt::NoButton)
+            trackHint(mouse->position().toPoint(), mouse->globalPosition().toPoint());
+        // A swallowed press selects nothing by dragging on.
+        return m_swallowMouse;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (fromTouch(mouse) && m_swallowTouch)
+            return true;
+        const bool swallow = m_swallowMouse;
+        if (mouse->buttons() == Qt::NoButton)
+            m_swallowMouse = false;
+        return swallow;
+    }
+    case QEvent::TouchBegin: {
+        hideHint();
+        const auto *touch = static_cast<QTouchEvent *>(event);
+        m_swallowTouch = !touch->points().isEmpty() &&
+                         !allowPressAt(touch->points().front().position().toPoint());
+        return m_swallowTouch;
+    }
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return m_swallowTouch;
+    case QEvent::KeyPress:
+    case QEvent::Leave:
+        hideHint();
         return false;
     default:
         return false;
     }
 }
 
-bool TForm::filterHint(QWidget *control, QEvent *event)
+void TForm::turnAway(QWidget *entered, Qt::FocusReason reason)
 {
-    switch (event->type()) {
-    case QEvent::ToolTip:
-        return true;
-    case QEvent::Enter:
-        if (control != m_hintControl) {
-            m_hintControl = control;
-            m_hintTimer.start();
-        }
-        return false;
-    case QEvent::Leave:
-    case QEvent::MouseButtonPress:
-    case QEvent::KeyPress:
-        m_hintTimer.stop();
-        m_hintControl = nullptr;
-        QToolTip::hideText();
-        return false;
-    default:
-        return false;
+    // The focus goes straight back; the entered control sees neither its entry nor its exit.
+    const QPointer<QWidget> field = m_current.data();
+    const QPointer<QWidget> target = entered;
+    {
+        const QScopedValueRollback turning(m_turningAway, entered);
+        field->setFocus(Qt::OtherFocusReason);
     }
+    if (reason == Qt::ActiveWindowFocusReason)
+        reason = Qt::OtherFocusReason;
+    // Then the move is made as the form makes every move, once the toolkit has finished with
+    // the one it began.
+    QMetaObject::invokeMethod(
+        this,
+        [this, field, target, reason] {
+            if (!field || !target || focusWidget() != field)
+                return;
+            if (!moveFocus(target, reason)) {
+                // Assistive technology was told of the turned-away control last.
+                QAccessibleEvent focused(field, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focused);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+bool TForm::filterControlFocus(QWidget *control, QEvent *event)
+{
+    if (m_turningAway) {
+        // The control being turned away never had the focus, so it does not lose it either.
+        return event->type() == QEvent::FocusOut && control == m_turningAway;
+    }
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    QWidget *held = m_current;
+    if (!m_moving && !m_exiting && held && held != control && guardsItsExit(held)) {
+        turnAway(control, static_cast<QFocusEvent *>(event)->reason());
+        return true;
+    }
+    m_current = control;
+    return false;
+}
+
+void TForm::trackHint(QPoint pos, QPoint globalPos)
+{
+    QWidget *control = controlOf(childAt(pos), this);
+    if (control && control->toolTip().isEmpty())
+        control = nullptr;
+    if (control != m_hintControl) {
+        hideHint();
+        m_hintControl = control;
+    }
+    if (!control || m_hintShown)
+        return;
+    // Every move restarts the wait: a hint comes once the mouse rests, where it rests.
+    m_hintPos = globalPos;
+    m_hintTimer.start();
+}
+
+void TForm::hideHint()
+{
+    m_hintTimer.stop();
+    if (m_hintShown)
+        QToolTip::hideText();
+    m_hintShown = false;
+    m_hintControl = nullptr;
 }
 
 void TForm::showHint()
 {
-    if (m_hintControl && m_hintControl->isVisible() && isActiveWindow())
-        QToolTip::showText(QCursor::pos(), m_hintControl->toolTip(), m_hintControl, QRect(),
-                           HintHidePause);
+    if (!m_hintControl || !m_hintControl->isVisible() || !isActiveWindow())
+        return;
+    // The position comes from the pointer's own events: on Wayland the toolkit learns the
+    // global cursor position only from presses.
+    QToolTip::showText(m_hintPos, m_hintControl->toolTip(), m_hintControl, QRect(), HintHidePause);
+    m_hintShown = true;
 }
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle())
-        return filterWindowMouse(event);
+        return filterWindowInput(event);
     if (auto *widget = qobject_cast<QWidget *>(watched)) {
         QWidget *control = controlOf(widget, this);
-        if (control && !control->toolTip().isEmpty()) {
-            // A viewport only has its tooltip suppressed; entering and leaving count on the
-            // control itself.
-            if (widget != control)
-                return event->type() == QEvent::ToolTip;
-            return filterHint(control, event);
-        }
+        if (event->type() == QEvent::ToolTip)
+            return control && !control->toolTip().isEmpty();
+        if (widget == control)
+            return filterControlFocus(control, event);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,18 +1,24 @@
 // A top-level form: it owns the rules for focus moves, exit events, hints and scaling.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+class QFocusEvent;
 
 namespace vcl {
 
 // Derived forms build their controls from their description and then call Loaded().
 //
-// Before the keyboard focus moves from a control to another control of the form, by Tab,
-// Shift+Tab or a mouse press, the leaving control's exit event runs. If the event handler sets
-// the focus itself, the move is abandoned: the other control is never entered, and the mouse
-// press that started the move does nothing else.
+// Before the keyboard focus moves from a control to another control of the form, the leaving
+// control's exit event runs. If the event handler sets the focus itself, the move is abandoned:
+// the other control is never entered, and the input that started the move does nothing else.
+// This holds whatever moves the focus: Tab and Shift+Tab, a press of any mouse button, a touch
+// or a pen, the program, and an assistive technology. Presses and keys are judged before the
+// toolkit moves the focus; a move the form did not see coming is turned away as the other
+// control is entered, before any input reaches it, and then made the proper way.
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -23,15 +29,19 @@ public:
 
     // The designed text height of the form's font; layouts are scaled by the real one over it.
     static constexpr int DesignTextHeight = 13;
-    // Delays of a hint: shown after the mouse rests this long on a control, hidden after.
+    // The screen the description was laid out for, in pixels per inch.
+    static constexpr int DesignPixelsPerInch = 96;
+    // Delays of a hint: shown once the mouse has rested this long on a control, hidden after.
     static constexpr int HintPause = 500;
     static constexpr int HintHidePause = 2500;
 
     // The factor by which the layout was scaled to fit the real font (1 when it is as designed).
     double ScaleFactor() const { return m_scale; }
 
-    // A control calls this when the program gives it the focus.
-    void FocusSetByProgram();
+    // Gives Control the focus as the program asks for it: the exit event of the control that has
+    // the focus runs first. Returns false when that event kept the focus where it was. Called
+    // from a control's own exit event for that control, it keeps the focus there.
+    bool FocusControl(QWidget *Control);
 
 protected:
     // Applies what the description cannot express: the position, scaling and hints.
@@ -43,20 +53,38 @@ protected:
 
 private:
     bool exitControl(QWidget *leaving);
-    bool filterWindowMouse(QEvent *event);
-    bool filterHint(QWidget *control, QEvent *event);
+    bool moveFocus(QWidget *target, Qt::FocusReason reason);
+    void settleFocus();
+    bool allowPressAt(QPoint pos);
+    bool filterWindowInput(QEvent *event);
+    bool filterControlFocus(QWidget *control, QEvent *event);
+    void turnAway(QWidget *entered, Qt::FocusReason reason);
     QWidget *focusTargetAt(QPoint pos) const;
     void scaleControls(double factor);
+    void trackHint(QPoint pos, QPoint globalPos);
+    void hideHint();
     void showHint();
 
+    // The control whose exit event is running, and whether its handler set the focus.
     QWidget *m_exiting = nullptr;
     bool m_focusSetDuringExit = false;
-    bool m_swallowRelease = false;
+    // Set while the form itself moves the focus, after the exit event allowed it.
+    bool m_moving = false;
+    // The control being turned away while the focus goes back to the one that held it.
+    QWidget *m_turningAway = nullptr;
+    // The control that holds the focus, as the form let it in.
+    QPointer<QWidget> m_current;
+    // The rest of a press or a touch whose focus move was abandoned goes nowhere.
+    bool m_swallowMouse = false;
+    bool m_swallowTouch = false;
+
     bool m_shown = false;
     double m_scale = 1.0;
 
     QTimer m_hintTimer;
     QPointer<QWidget> m_hintControl;
+    QPoint m_hintPos;
+    bool m_hintShown = false;
 };
 
 } // namespace vcl

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QTextBlock>
 
 namespace vcl {
@@ -19,8 +20,8 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
 
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(Qt::AlignRight);
-    option.setWrapMode(QTextOption::WordWrap);
     document()->setDefaultTextOption(option);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     updateColumnPalette();
 }
@@ -80,13 +81,31 @@ void TRichEdit::focusInEvent(QFocusEvent *event)
 
 void TRichEdit::focusOutEvent(QFocusEvent *event)
 {
+    // A context menu borrows the focus only while it is open; its commands act on the selection.
     QTextCursor cursor = textCursor();
-    if (cursor.hasSelection()) {
+    if (cursor.hasSelection() && event->reason() != Qt::PopupFocusReason) {
         m_hiddenSelection = cursor;
         cursor.clearSelection();
         setTextCursor(cursor);
     }
     QTextEdit::focusOutEvent(event);
+}
+
+void TRichEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    // A drag of the selection takes the button's release for itself, so the toolkit's auto-scroll
+    // timer, started when the pointer left the column, goes on sending moves as if the button
+    // were held, and each one starts a new drag. A move that claims a button the pointer no
+    // longer holds ends the gesture instead, as the lost release would have.
+    if ((event->buttons() & Qt::LeftButton) &&
+        !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->scenePosition(),
+                            event->globalPosition(), Qt::LeftButton, Qt::NoButton,
+                            event->modifiers(), event->pointingDevice());
+        QTextEdit::mouseReleaseEvent(&release);
+        return;
+    }
+    QTextEdit::mouseMoveEvent(event);
 }
 
 void TRichEdit::updateColumnPalette()

@@ -8,8 +8,9 @@
 
 namespace vcl {
 
-// Right-justified, word-wrapped, with a vertical scroll bar only while the text overflows and
-// its selection hidden while it lacks the focus. Tab moves the focus on.
+// Right-justified, word-wrapped (a word longer than the line wraps inside itself, so no digit is
+// ever hidden), with a vertical scroll bar only while the text overflows and its selection
+// hidden while it lacks the focus. Tab moves the focus on.
 class TRichEdit : public QTextEdit
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ protected:
     bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void updateColumnPalette();

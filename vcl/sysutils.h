@@ -5,12 +5,17 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <initializer_list>
 
 namespace vcl {
 
 // The sender parameter every event handler takes.
 using TObject = QObject;
+
+// An event property: the handler a control calls, or empty for none. Controls call it only
+// through CallHandler, so an exception never unwinds through the toolkit's code.
+using TNotifyEvent = std::function<void(TObject *Sender)>;
 
 // Base of the exceptions that a handler raises for the user to see. When one leaves a handler,
 // the handler is abandoned and its message is shown in the error box.

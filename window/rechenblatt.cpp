@@ -47,17 +47,28 @@ void refuseUnlessFactor(TEdit *field)
 
 } // namespace
 
-TRechenblatt::TRechenblatt(QWidget *parent) : TForm(parent)
+TRechenblatt::TRechenblatt(QWidget *parent)
+    : TForm(parent), m_ui(std::make_unique<Ui::TRechenblatt>())
 {
-    Ui::TRechenblatt ui;
-    ui.setupUi(this);
-    Faktor_eins = ui.Faktor_eins;
-    Faktor_zwei = ui.Faktor_zwei;
-    Label1 = ui.Label1;
-    Button1 = ui.Button1;
-    RE = ui.RE;
-    RE2 = ui.RE2;
-    RE3 = ui.RE3;
+    m_ui->setupUi(this);
+    Faktor_eins = m_ui->Faktor_eins;
+    Faktor_zwei = m_ui->Faktor_zwei;
+    Label1 = m_ui->Label1;
+    Button1 = m_ui->Button1;
+    RE = m_ui->RE;
+    RE2 = m_ui->RE2;
+    RE3 = m_ui->RE3;
+
+    // The form's event bindings.
+    Faktor_eins->OnExit = [this](TObject *Sender) {
+        Faktor_einsExit(Sender);
+    };
+    Faktor_zwei->OnExit = [this](TObject *Sender) {
+        Faktor_zweiExit(Sender);
+    };
+    Button1->OnClick = [this](TObject *Sender) {
+        Button1Click(Sender);
+    };
     Loaded();
 }
 

@@ -4,6 +4,12 @@
 #include "vcl/form.h"
 #include "vcl/sysutils.h"
 
+#include <memory>
+
+namespace Ui {
+class TRechenblatt;
+} // namespace Ui
+
 namespace vcl {
 class TButton;
 class TEdit;
@@ -27,12 +33,14 @@ public:
     vcl::TRichEdit *RE2;
     vcl::TRichEdit *RE3;
 
-public Q_SLOTS:
     // Fills the columns with the table of the two factors.
     void Button1Click(vcl::TObject *Sender);
     // Refuse a field's text that is no acceptable factor when the focus leaves the field.
     void Faktor_einsExit(vcl::TObject *Sender);
     void Faktor_zweiExit(vcl::TObject *Sender);
+
+private:
+    std::unique_ptr<Ui::TRechenblatt> m_ui;
 };
 
 // The main window, once the application has created it.
