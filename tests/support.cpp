@@ -1,10 +1,14 @@
 // What the widget tests read off the screen: the lines of a column, and windows left open.
 #include "support.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -46,4 +50,57 @@ QString leftOverWindow()
     if (open == widgets.cend())
         return {};
     return QString::fromLatin1((*open)->metaObject()->className());
+}
+
+bool dropText(QWidget *target, const QString &text)
+{
+    QWindow *window = target->window()->windowHandle();
+    const QPoint pos = target->mapTo(target->window(), target->rect().center());
+    QMimeData data;
+    data.setText(text);
+    const auto actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    if (!move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(window, &leave);
+        return false;
+    }
+    QDropEvent drop(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    return drop.isAccepted();
+}
+
+void touchTap(QWidget *target)
+{
+    static QPointingDevice *const screen = QTest::createTouchDevice();
+    QWidget *window = target->window();
+    const QPoint pos = target->mapTo(window, target->rect().center());
+    QTest::touchEvent(window, screen).press(0, pos);
+    QTest::touchEvent(window, screen).release(0, pos);
+}
+
+void accessibleFocus(QWidget *target)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(target);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+}
+
+bool everyLineFits(const QTextEdit *edit)
+{
+    // A line is laid out in the width it is given, and aligned inside it when it is drawn; a
+    // line whose text is wider than that loses its ends.
+    const qreal width = edit->viewport()->width();
+    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *layout = b.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (line.x() < 0 || line.x() + line.width() > width ||
+                line.naturalTextWidth() > line.width() + 0.5)
+                return false;
+        }
+    }
+    return true;
 }

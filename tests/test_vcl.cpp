@@ -12,9 +12,14 @@
 #include "vcl/sysutils.h"
 
 #include <QElapsedTimer>
+#include <QProxyStyle>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace vcl;
 
@@ -46,6 +51,7 @@ public:
         QFont columnFont = font;
         columnFont.setPointSize(12);
         column->setFont(columnFont);
+        column->setToolTip(QStringLiteral("Spalte"));
         QWidget::setTabOrder(first, second);
         QWidget::setTabOrder(second, button);
         QWidget::setTabOrder(button, column);
@@ -81,7 +87,22 @@ public:
     int clicks = 0;
 };
 
-enum class Move { Tab, Backtab, ClickEdit, ClickColumn, ClickButton };
+// Every way the focus can be asked to move from the first field to another control.
+enum class Move {
+    Tab,
+    Backtab,
+    ClickEdit,
+    RightClickEdit,
+    MiddleClickEdit,
+    DoubleClickEdit,
+    ClickColumn,
+    ClickButton,
+    TouchEdit,
+    TouchColumn,
+    Accessibility,
+    Program,
+    Toolkit,
+};
 
 QWidget *moveFocus(ProbeForm &form, Move move)
 {
@@ -95,12 +116,36 @@ QWidget *moveFocus(ProbeForm &form, Move move)
     case Move::ClickEdit:
         QTest::mouseClick(form.second, Qt::LeftButton);
         return form.second;
+    case Move::RightClickEdit:
+        QTest::mouseClick(form.second, Qt::RightButton);
+        return form.second;
+    case Move::MiddleClickEdit:
+        QTest::mouseClick(form.second, Qt::MiddleButton);
+        return form.second;
+    case Move::DoubleClickEdit:
+        QTest::mouseDClick(form.second, Qt::LeftButton);
+        return form.second;
     case Move::ClickColumn:
         QTest::mouseClick(form.column->viewport(), Qt::LeftButton);
         return form.column;
     case Move::ClickButton:
         QTest::mouseClick(form.button, Qt::LeftButton);
         return form.button;
+    case Move::TouchEdit:
+        touchTap(form.second);
+        return form.second;
+    case Move::TouchColumn:
+        touchTap(form.column->viewport());
+        return form.column;
+    case Move::Accessibility:
+        accessibleFocus(form.second);
+        return form.second;
+    case Move::Program:
+        form.FocusControl(form.second);
+        return form.second;
+    case Move::Toolkit:
+        form.second->setFocus(Qt::OtherFocusReason);
+        return form.second;
     }
     return nullptr;
 }
@@ -124,18 +169,25 @@ private slots:
     void enteringEditSelectsOnlyByKeyboardOrProgram();
     void firstControlGetsFocusWithTextSelected();
 
+    void fieldsTakeNoDrops_data();
+    void fieldsTakeNoDrops();
+
     void buttonPressedByEnterOnlyWhenFocused();
 
     void richEditAppendsColouredLines();
     void richEditClearEmptiesAndResetsModified();
     void richEditHidesSelectionWithoutFocus();
     void readOnlyRichEditIsReachableByTab();
+    void contextMenuKeepsColumnSelection();
+    void staleDragMoveStartsNothing();
 
     void layoutFollowsFontHeight();
+    void controlFontsScaledOnce();
     void columnsStayLightUnderDarkPalette();
 
     void showMessageBox_data();
     void showMessageBox();
+    void boxButtonHasNoIconAndBoxCannotStayMinimised();
     void exceptionLeavingHandlerShowsErrorBox();
     void fullStopRule_data();
     void fullStopRule();
@@ -145,6 +197,8 @@ private slots:
     void format();
 
     void hintShownAfterPauseAndOnlyWithText();
+    void hintWaitsForThePointerToRest();
+    void hintAppearsWhereThePointerRests();
 };
 
 void TestVcl::cleanup()
@@ -155,11 +209,21 @@ void TestVcl::cleanup()
 void TestVcl::focusMoveRunsExitAndMovesOn_data()
 {
     QTest::addColumn<Move>("move");
-    QTest::newRow("Tab") << Move::Tab;
-    QTest::newRow("Shift+Tab wraps around") << Move::Backtab;
-    QTest::newRow("click into an edit") << Move::ClickEdit;
-    QTest::newRow("click into a column's viewport") << Move::ClickColumn;
-    QTest::newRow("click on the button") << Move::ClickButton;
+    // How often a refusing exit event runs: once for every press that asks for the move.
+    QTest::addColumn<int>("refusals");
+    QTest::newRow("Tab") << Move::Tab << 1;
+    QTest::newRow("Shift+Tab wraps around") << Move::Backtab << 1;
+    QTest::newRow("click into an edit") << Move::ClickEdit << 1;
+    QTest::newRow("right click into an edit") << Move::RightClickEdit << 1;
+    QTest::newRow("middle click into an edit") << Move::MiddleClickEdit << 1;
+    QTest::newRow("double click into an edit") << Move::DoubleClickEdit << 2;
+    QTest::newRow("click into a column's viewport") << Move::ClickColumn << 1;
+    QTest::newRow("click on the button") << Move::ClickButton << 1;
+    QTest::newRow("touch tap on an edit") << Move::TouchEdit << 1;
+    QTest::newRow("touch tap on a column's viewport") << Move::TouchColumn << 1;
+    QTest::newRow("accessibility focus action") << Move::Accessibility << 1;
+    QTest::newRow("the program's focus call") << Move::Program << 1;
+    QTest::newRow("a focus call into the toolkit") << Move::Toolkit << 1;
 }
 
 void TestVcl::focusMoveRunsExitAndMovesOn()
@@ -174,6 +238,8 @@ void TestVcl::focusMoveRunsExitAndMovesOn()
     QTRY_VERIFY(target->hasFocus());
     QCOMPARE(form.exits, QStringList{QStringLiteral("first")});
     QCOMPARE(form.clicks, move == Move::ClickButton ? 1 : 0);
+    // The middle button's paste belongs to the field the move reached.
+    QCOMPARE(form.first->text(), QStringLiteral("first"));
 }
 
 void TestVcl::refocusingExitAbandonsMove_data()
@@ -184,6 +250,7 @@ void TestVcl::refocusingExitAbandonsMove_data()
 void TestVcl::refocusingExitAbandonsMove()
 {
     QFETCH(Move, move);
+    QFETCH(int, refusals);
     ProbeForm form;
     form.refuseFirst = true;
     form.show();
@@ -191,22 +258,31 @@ void TestVcl::refocusingExitAbandonsMove()
     QTRY_VERIFY(form.first->hasFocus());
     form.first->setCursorPosition(2);
     QSignalSpy secondEntered(form.second, &QLineEdit::selectionChanged);
+    const QString secondText = form.second->text();
 
     QWidget *target = moveFocus(form, move);
+    // A move the toolkit made by itself is taken back at once and judged right after.
+    QVERIFY(form.first->hasFocus());
+    QTRY_COMPARE(form.exits, QStringList(refusals, QStringLiteral("first")));
     QVERIFY(form.first->hasFocus());
     QVERIFY(!target->hasFocus());
-    QCOMPARE(form.exits, QStringList{QStringLiteral("first")});
-    // The other field was never entered: its text was not selected and its exit never runs.
+    // The other field was never entered: its text was not selected or changed, and its exit
+    // never runs.
     QCOMPARE(form.second->selectedText(), QString());
     QCOMPARE(secondEntered.count(), 0);
+    QCOMPARE(form.second->text(), secondText);
     // The press that started an abandoned move does nothing else: the button is not clicked.
     QCOMPARE(form.clicks, 0);
+    // Keys still reach the field that kept the focus.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    QCOMPARE(form.first->text(), QStringLiteral("firstx"));
 
     // Once the handler lets the move happen, it goes through.
     form.refuseFirst = false;
     moveFocus(form, move);
     QTRY_VERIFY(target->hasFocus());
-    QCOMPARE(form.exits.size(), 2);
+    QCOMPARE(form.exits.size(), refusals + 1);
 }
 
 void TestVcl::boxInsideExitRunsNoFurtherExit()
@@ -308,6 +384,41 @@ void TestVcl::buttonPressedByEnterOnlyWhenFocused()
     QCOMPARE(form.clicks, 1);
     QTest::keyClick(form.button, Qt::Key_Space);
     QCOMPARE(form.clicks, 2);
+    QTest::keyClick(form.button, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(form.clicks, 3);
+    // Enter with another modifier is not a press.
+    QTest::keyClick(form.button, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(form.clicks, 3);
+}
+
+void TestVcl::fieldsTakeNoDrops_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("number onto a field without the focus") << false << "5000";
+    QTest::newRow("letters onto a field without the focus") << false << "abc";
+    QTest::newRow("number onto the focused field") << true << "5000";
+}
+
+void TestVcl::fieldsTakeNoDrops()
+{
+    QFETCH(bool, focused);
+    QFETCH(QString, text);
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+    TEdit *field = focused ? form.first : form.second;
+    const QString before = field->text();
+
+    QVERIFY(!dropText(field, text));
+    QCOMPARE(field->text(), before);
+    QVERIFY(form.first->hasFocus());
+    QVERIFY(form.exits.isEmpty());
+
+    // The same drop onto an editable column goes in: the drops above did reach the window.
+    QVERIFY(dropText(form.column->viewport(), text));
+    QVERIFY(form.column->toPlainText().contains(text));
 }
 
 void TestVcl::richEditAppendsColouredLines()
@@ -376,26 +487,111 @@ void TestVcl::readOnlyRichEditIsReachableByTab()
     QTRY_VERIFY(form.first->hasFocus());
 }
 
+void TestVcl::contextMenuKeepsColumnSelection()
+{
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.column->AddLine(QStringLiteral("3072"));
+    QVERIFY(form.FocusControl(form.column));
+    QTRY_VERIFY(form.column->hasFocus());
+    form.column->selectAll();
+
+    QWidget *viewport = form.column->viewport();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, viewport->rect().center(),
+                                viewport->mapToGlobal(viewport->rect().center()));
+    QCoreApplication::sendEvent(viewport, &menuEvent);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    // The menu's commands act on the selection, so it must still be there.
+    QVERIFY(form.column->textCursor().hasSelection());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_VERIFY(form.column->hasFocus());
+    QVERIFY(form.column->textCursor().hasSelection());
+}
+
+namespace {
+
+// Takes a column's button release for itself, as a drag of its selection does.
+class ReleaseThief : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::MouseButtonRelease;
+    }
+};
+
+} // namespace
+
+void TestVcl::staleDragMoveStartsNothing()
+{
+    // Once a drag has taken the release, the column's auto-scroll timer goes on sending moves
+    // that claim the button is still held. Such a move must end the gesture, not select on.
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (const char *line : {"149", "74", "37", "18", "9", "4", "2", "1"})
+        form.column->AddLine(QString::fromLatin1(line));
+    QWidget *viewport = form.column->viewport();
+    {
+        ReleaseThief thief;
+        viewport->installEventFilter(&thief);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    QTRY_VERIFY(form.column->hasFocus());
+    QCOMPARE(QGuiApplication::mouseButtons(), Qt::NoButton);
+
+    const QPointF below(viewport->width() / 2.0, viewport->height() + 40.0);
+    QMouseEvent stale(QEvent::MouseMove, below, viewport->mapToGlobal(below), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &stale);
+    QVERIFY(!form.column->textCursor().hasSelection());
+    QTest::qWait(300); // the auto-scroll timer's period is 100 ms
+    QVERIFY(!form.column->textCursor().hasSelection());
+}
+
 void TestVcl::layoutFollowsFontHeight()
 {
+    // Whatever font stands in for the designed one, the layout follows its height over 13.
     const ProbeForm designed;
-    QCOMPARE(QFontMetrics(designed.font()).height(), TForm::DesignTextHeight);
-    QCOMPARE(designed.ScaleFactor(), 1.0);
-    QCOMPARE(designed.second->geometry(), QRect(10, 50, 100, 26));
+    const double factor = QFontMetrics(designed.font()).height() / double(TForm::DesignTextHeight);
+    QCOMPARE(designed.ScaleFactor(), factor);
+    QCOMPARE(designed.second->geometry(), QRect(qRound(10 * factor), qRound(50 * factor),
+                                                qRound(100 * factor), qRound(26 * factor)));
 
     // A bigger form font: positions, sizes and the controls' own fonts grow with its height.
     const ProbeForm big(QFont(QStringLiteral("MS Sans Serif"), 16));
     const double scale = QFontMetrics(big.font()).height() / double(TForm::DesignTextHeight);
-    QVERIFY(scale > 1.5);
+    QVERIFY(scale > 1.5 * factor);
     QCOMPARE(big.ScaleFactor(), scale);
     QCOMPARE(big.second->geometry(), QRect(qRound(10 * scale), qRound(50 * scale),
                                            qRound(100 * scale), qRound(26 * scale)));
-    QCOMPARE(big.column->font().pointSizeF(), 12 * scale);
     QCOMPARE(big.size(), QSize(qRound(320 * scale), qRound(220 * scale)));
     // A control without a font of its own keeps following the form's.
     QCOMPARE(big.first->font(), big.font());
     // The text still fits its field.
     QVERIFY(big.first->height() >= big.first->sizeHint().height());
+}
+
+void TestVcl::controlFontsScaledOnce()
+{
+    // The column's 12 points are 16 pixels on the designed screen; on any screen they end up
+    // that many times the layout's factor, and not the screen's pixels per inch once more.
+    // (Run again with a 192 dpi screen and the toolkit's own scaling off.)
+    for (const int formPoints : {8, 16}) {
+        const ProbeForm form(QFont(QStringLiteral("MS Sans Serif"), formPoints));
+        const double expected = 16 * form.ScaleFactor();
+        const int pixels = QFontInfo(form.column->font()).pixelSize();
+        QVERIFY2(std::abs(pixels - expected) <= 1.5,
+                 qPrintable(QStringLiteral("%1 px for %2 expected, at %3 dpi")
+                                .arg(pixels)
+                                .arg(expected)
+                                .arg(form.logicalDpiY())));
+    }
 }
 
 void TestVcl::columnsStayLightUnderDarkPalette()
@@ -436,6 +632,58 @@ void TestVcl::showMessageBox()
     QCOMPARE(box.title, QStringLiteral("test_vcl"));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+}
+
+namespace {
+
+// A style that puts icons on a dialog's buttons, as some desktop themes do.
+class ButtonsWithIcons : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+void TestVcl::boxButtonHasNoIconAndBoxCannotStayMinimised()
+{
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(new ButtonsWithIcons);
+    auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(styleName); });
+
+    bool okHadIcon = true;
+    bool minimised = false;
+    bool cameBack = false;
+    QElapsedTimer sinceMinimised;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (!minimised) {
+            okHadIcon = !box->button(QMessageBox::Ok)->icon().isNull();
+            // What a window manager's minimise button does to the box.
+            box->setWindowState(Qt::WindowMinimized);
+            minimised = true;
+            sinceMinimised.start();
+        } else if (!box->isMinimized()) {
+            cameBack = true;
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (sinceMinimised.elapsed() > 2000) {
+            box->reject();
+        }
+    });
+    poll.start(5);
+    ShowMessage(QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"));
+    QVERIFY(minimised);
+    QVERIFY(!okHadIcon);
+    QVERIFY(cameBack);
 }
 
 void TestVcl::exceptionLeavingHandlerShowsErrorBox()
@@ -568,11 +816,66 @@ void TestVcl::hintShownAfterPauseAndOnlyWithText()
     QTRY_VERIFY(QToolTip::isVisible());
     QVERIFY(timer.elapsed() >= TForm::HintPause - 50);
     QCOMPARE(QToolTip::text(), QStringLiteral("Erstes Feld"));
+    timer.restart();
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2 * TForm::HintHidePause);
+    QVERIFY2(timer.elapsed() >= TForm::HintHidePause - 100,
+             qPrintable(QString::number(timer.elapsed())));
 
+    // A column's hint is shown over its viewport, which covers nearly all of it.
     QTest::mouseMove(form.column->viewport());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Spalte"));
+
+    // A control without a hint shows none, and leaving a control hides its hint.
+    QTest::mouseMove(form.button);
+    QTRY_VERIFY(!QToolTip::isVisible());
     QTest::qWait(2 * TForm::HintPause);
     QVERIFY(!QToolTip::isVisible());
+}
+
+void TestVcl::hintWaitsForThePointerToRest()
+{
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QTest::mouseMove(form.first, QPoint(10, 10));
+    QTest::qWait(TForm::HintPause * 3 / 5);
+    QElapsedTimer sinceLastMove;
+    sinceLastMove.start();
+    QTest::mouseMove(form.first, QPoint(20, 12));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(sinceLastMove.elapsed() >= TForm::HintPause - 50,
+             "the wait must start again with every move");
+}
+
+void TestVcl::hintAppearsWhereThePointerRests()
+{
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    // Where the toolkit believes the cursor is need not be where the pointer's events say it is:
+    // on Wayland it is where the last press happened. Here it stays far off; the moves below
+    // come as the window system's events.
+    const QPoint farOff(790, 590);
+    QVERIFY(!form.frameGeometry().contains(farOff));
+    QCursor::setPos(farOff);
+    const QPoint rest(30, 12);
+    const QPoint globalRest = form.first->mapToGlobal(rest);
+    QTest::mouseMove(form.first, rest);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QCursor::pos(), farOff);
+
+    const auto widgets = QApplication::topLevelWidgets();
+    const auto tip = std::find_if(widgets.cbegin(), widgets.cend(), [](const QWidget *w) {
+        return w->inherits("QTipLabel") && w->isVisible();
+    });
+    QVERIFY(tip != widgets.cend());
+    const QPoint offset = (*tip)->geometry().topLeft() - globalRest;
+    QVERIFY2(offset.manhattanLength() < 48,
+             qPrintable(
+                 QStringLiteral("hint at %1,%2 from the pointer").arg(offset.x()).arg(offset.y())));
 }
 
 QTEST_MAIN(TestVcl)

@@ -255,6 +255,9 @@ bool TForm::filterWindowInput(QEvent *event)
             m_swallowMouse = false;
         return swallow;
     }
+    case QEvent::ContextMenu:
+        // The menu that a swallowed right press would open.
+        return m_swallowMouse;
     case QEvent::TouchBegin: {
         hideHint();
         const auto *touch = static_cast<QTouchEvent *>(event);
