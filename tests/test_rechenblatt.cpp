@@ -3,6 +3,7 @@
 #include "support.h"
 
 #include "calc/halving_table.h"
+#include "vcl/application.h"
 #include "vcl/button.h"
 #include "vcl/edit.h"
 #include "vcl/label.h"
@@ -10,8 +11,11 @@
 #include "window/rechenblatt.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 #include <cmath>
 
@@ -70,6 +74,7 @@ private slots:
     void tabOrderWrapsAround();
     void hintsAndAccessibleTexts_data();
     void hintsAndAccessibleTexts();
+    void toolkitTextsAreGerman();
 
     void workedExample();
     void tables_data();
@@ -211,6 +216,27 @@ void TestRechenblatt::hintsAndAccessibleTexts()
     QCOMPARE(accessible->text(QAccessible::Description), hint);
 }
 
+void TestRechenblatt::toolkitTextsAreGerman()
+{
+    Window w;
+    QVERIFY(w.ok);
+    const QStringList editCommands{"Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren",
+                                   "Einfügen",   "Löschen",          "Alles auswählen"};
+    auto commandsOf = [](QMenu *menu) {
+        QStringList texts;
+        const auto actions = menu->actions();
+        for (const QAction *action : actions) {
+            if (!action->isSeparator())
+                texts << action->text().section(u'\t', 0, 0).remove(u'&');
+        }
+        return texts;
+    };
+    const std::unique_ptr<QMenu> fieldMenu(w.form.Faktor_eins->createStandardContextMenu());
+    QCOMPARE(commandsOf(fieldMenu.get()), editCommands);
+    const std::unique_ptr<QMenu> columnMenu(w.form.RE2->createStandardContextMenu());
+    QCOMPARE(commandsOf(columnMenu.get()), editCommands);
+}
+
 void TestRechenblatt::workedExample()
 {
     Window w;
@@ -276,6 +302,9 @@ void TestRechenblatt::tables()
     w.press();
     QVERIFY(watcher.boxes.isEmpty());
     Window::expectTable(w.form, factor1, factor2);
+    // No digit is hidden, however long the number.
+    for (const TRichEdit *column : {w.form.RE, w.form.RE2, w.form.RE3})
+        QVERIFY2(everyLineFits(column), qPrintable(column->objectName()));
 
     const QStringList sums = textsOf(w.form.RE3);
     if (product.isEmpty()) {
@@ -307,7 +336,7 @@ void TestRechenblatt::typedColumnTextIsGoneAfterNextPress()
     Window::expectTable(w.form, 149, 24);
 }
 
-enum class Leave { Tab, ClickOtherField };
+enum class Leave { Tab, ClickOtherField, TouchOtherField, AccessibleFocusOtherField };
 
 void TestRechenblatt::refusedWhenLeaving_data()
 {
@@ -323,6 +352,9 @@ void TestRechenblatt::refusedWhenLeaving_data()
         QTest::addRow("%s, click out of Faktor_zwei", name)
             << text << Leave::ClickOtherField << false;
     }
+    QTest::addRow("abc, touch tap out of Faktor_eins") << "abc" << Leave::TouchOtherField << true;
+    QTest::addRow("abc, accessibility focus out of Faktor_zwei")
+        << "abc" << Leave::AccessibleFocusOtherField << false;
 }
 
 void TestRechenblatt::refusedWhenLeaving()
@@ -348,13 +380,23 @@ void TestRechenblatt::refusedWhenLeaving()
     };
 
     BoxWatcher watcher;
-    if (leave == Leave::Tab)
+    switch (leave) {
+    case Leave::Tab:
         QTest::keyClick(field, firstField ? Qt::Key_Tab : Qt::Key_Backtab,
                         firstField ? Qt::NoModifier : Qt::ShiftModifier);
-    else
+        break;
+    case Leave::ClickOtherField:
         QTest::mouseClick(other, Qt::LeftButton);
+        break;
+    case Leave::TouchOtherField:
+        touchTap(other);
+        break;
+    case Leave::AccessibleFocusOtherField:
+        accessibleFocus(other);
+        break;
+    }
 
-    QCOMPARE(watcher.boxes.size(), 1);
+    QTRY_COMPARE(watcher.boxes.size(), 1);
     QCOMPARE(watcher.boxes.front().text, QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"));
     QCOMPARE(watcher.boxes.front().icon, QMessageBox::NoIcon);
     QCOMPARE(field->text(), QString());
@@ -470,5 +512,14 @@ void TestRechenblatt::conversionError()
         QVERIFY(column->document()->isEmpty());
 }
 
-QTEST_MAIN(TestRechenblatt)
+int main(int argc, char *argv[])
+{
+    // The window is tested inside the application object the program starts, with its start-up.
+    vcl::TApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    app.Initialize();
+    TestRechenblatt test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_rechenblatt.moc"
