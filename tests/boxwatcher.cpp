@@ -33,7 +33,12 @@ void BoxWatcher::poll()
         seen.buttons << b->text();
     boxes << seen;
 
-    switch (how) {
+    // While the button whose press opened the box is still held, the window it was pressed in
+    // keeps the pointer, so a click cannot reach OK: the watcher uses the keyboard then.
+    const Close close = how == Close::ClickOk && QGuiApplication::mouseButtons() != Qt::NoButton
+                            ? Close::Enter
+                            : how;
+    switch (close) {
     case Close::Enter:
         QTest::keyClick(box, Qt::Key_Return);
         break;

@@ -10,6 +10,7 @@
 #include "vcl/richedit.h"
 #include "window/rechenblatt.h"
 
+#include <QAbstractScrollArea>
 #include <QClipboard>
 #include <QTest>
 
@@ -68,6 +69,9 @@ public:
     {
         const int before = m_presses;
         play(watcher);
+        // For a run that hangs, RANDOM_INPUT_TRACE=1 prints every step as it is played.
+        if (qEnvironmentVariableIsSet("RANDOM_INPUT_TRACE"))
+            qInfo("%s", qPrintable(steps.back()));
         boxes += static_cast<int>(watcher.boxes.size());
         return check(watcher, m_presses != before);
     }
@@ -104,14 +108,13 @@ private:
                               m_form.RE3->viewport()};
         static const char *const names[] = {"Faktor_eins", "Faktor_zwei", "Button1", "Label1",
                                             "RE",          "RE2",         "RE3"};
-        switch (pick(10)) {
+        const int target = pick(std::size(targets));
+        switch (pick(14)) {
         case 0:
-        case 1: {
-            const int i = pick(std::size(targets));
-            steps << QStringLiteral("click %1").arg(QLatin1String(names[i]));
-            QTest::mouseClick(targets[i], Qt::LeftButton);
+        case 1:
+            steps << QStringLiteral("click %1").arg(QLatin1String(names[target]));
+            QTest::mouseClick(targets[target], Qt::LeftButton);
             break;
-        }
         case 2:
             steps << QStringLiteral("click Button1");
             QTest::mouseClick(m_form.Button1, Qt::LeftButton);
@@ -152,6 +155,44 @@ private:
             QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(focused(), Qt::Key_Backspace);
             break;
+        case 10: {
+            static const Qt::MouseButton buttons[] = {Qt::RightButton, Qt::MiddleButton};
+            const Qt::MouseButton button = buttons[pick(std::size(buttons))];
+            if (pick(2) == 0) {
+                steps << QStringLiteral("double click %1").arg(QLatin1String(names[target]));
+                QTest::mouseDClick(targets[target], Qt::LeftButton);
+            } else {
+                steps << QStringLiteral("%1 click %2")
+                             .arg(button == Qt::RightButton ? "right" : "middle")
+                             .arg(QLatin1String(names[target]));
+                QTest::mouseClick(targets[target], button);
+                // A right click opens a context menu; the user dismisses it.
+                if (QWidget *popup = QApplication::activePopupWidget())
+                    QTest::keyClick(popup, Qt::Key_Escape);
+            }
+            break;
+        }
+        case 11:
+            steps << QStringLiteral("touch tap %1").arg(QLatin1String(names[target]));
+            touchTap(targets[target]);
+            break;
+        case 12: {
+            static const char *const drops[] = {"5000", "7", "abc", "===="};
+            const QString text = QString::fromLatin1(drops[pick(std::size(drops))]);
+            steps << QStringLiteral("drop \"%1\" onto %2").arg(text, QLatin1String(names[target]));
+            dropText(targets[target], text);
+            break;
+        }
+        case 13: {
+            QWidget *control = targets[target];
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(control->parentWidget()))
+                control = area;
+            steps << QStringLiteral("accessibility focus on %1").arg(QLatin1String(names[target]));
+            accessibleFocus(control);
+            // The request is judged once the toolkit has finished with it.
+            QCoreApplication::processEvents();
+            break;
+        }
         }
     }
 

@@ -220,7 +220,7 @@ void TestRechenblatt::toolkitTextsAreGerman()
 {
     Window w;
     QVERIFY(w.ok);
-    const QStringList editCommands{"Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren",
+    const QStringList editCommands{"Rückgängig", "Wiederherstellen", "Ausschneiden",   "Kopieren",
                                    "Einfügen",   "Löschen",          "Alles auswählen"};
     auto commandsOf = [](QMenu *menu) {
         QStringList texts;

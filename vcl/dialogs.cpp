@@ -2,6 +2,7 @@
 #include "vcl/dialogs.h"
 
 #include "vcl/application.h"
+#include "vcl/form.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,6 +11,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace vcl {
 
@@ -41,6 +44,22 @@ protected:
     }
 };
 
+// The window a box belongs to: the active one, or, while the activation of a window is still
+// on its way (right after another box closed), the program's own form.
+QWidget *boxOwner()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    if (auto *application = qobject_cast<TApplication *>(QCoreApplication::instance());
+        application && application->MainForm())
+        return application->MainForm();
+    const auto windows = QApplication::topLevelWidgets();
+    const auto form = std::find_if(windows.cbegin(), windows.cend(), [](const QWidget *w) {
+        return w->isVisible() && qobject_cast<const TForm *>(w);
+    });
+    return form != windows.cend() ? *form : nullptr;
+}
+
 void runBox(QMessageBox::Icon icon, const QString &text)
 {
     // No parent: the box centres itself on the screen, and application modality keeps every
@@ -55,7 +74,7 @@ void runBox(QMessageBox::Icon icon, const QString &text)
     ok->setIcon(QIcon());
     KeepBoxShown keepShown;
     box.installEventFilter(&keepShown);
-    const QPointer<QWidget> previous = QApplication::activeWindow();
+    const QPointer<QWidget> previous = boxOwner();
     box.exec();
     // The window that was active before gets the keyboard back, as the owner of a box does,
     // whether or not the window manager would choose it.
