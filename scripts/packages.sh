@@ -27,4 +27,7 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     fonts-dejavu-core)
 # What the tests and the benchmarks need on top.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
+    qt6-translations-l10n)
+# The program on a real X display under a window manager, with real input.
+DISPLAY_TEST_PACKAGES=(xvfb xauth xdotool openbox x11-utils xclip imagemagick)

@@ -1,0 +1,254 @@
+#!/usr/bin/env bash
+# The built program on a real X server (Xvfb) under a window manager (openbox), driven by real X
+# input through XTEST (xdotool) and read back through the clipboard and screenshots.
+# Usage: real_display.sh PROGRAM
+# Exits 77 (skipped) only where no X server can be started at all.
+set -uo pipefail
+[ -n "${TRACE:-}" ] && set -x
+program=$(realpath "$1")
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages "${DISPLAY_TEST_PACKAGES[@]}" || exit 1
+
+scratch=$(mktemp -d)
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap "exit 1" INT TERM
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+
+# wait_for SECONDS COMMAND...: polls until the command succeeds.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
+
+# A display of our own.
+exec 3>"$scratch/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+if ! wait_for 10 test -s "$scratch/displayfd"; then
+    echo "SKIP: no X server could be started here"
+    cat "$scratch/xvfb.log"
+    exit 77
+fi
+export DISPLAY=":$(head -n 1 "$scratch/displayfd")"
+openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+pids+=($!)
+wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || { echo "openbox did not start"; exit 1; }
+wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
+    { echo "openbox did not start"; exit 1; }
+
+app=0
+win=0
+scale=1
+start_program() {
+    QT_QPA_PLATFORM=xcb "$program" >"$scratch/program.log" 2>&1 &
+    app=$!
+    pids+=($app)
+    win=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app" --name Multiplizieren | head -n 1)
+    if [ -z "$win" ]; then
+        echo "the window did not appear"
+        cat "$scratch/program.log"
+        xdotool search --name . getwindowname %@ 2>&1 | head
+        exit 1
+    fi
+    wait_for 5 sh -c "[ \"\$(xdotool getactivewindow)\" = $win ]"
+    # Coordinates below are the designed ones; a scaled layout scales them.
+    local width
+    width=$(xdotool getwindowgeometry --shell "$win" | sed -n 's/^WIDTH=//p')
+    scale=$(awk -v w="$width" 'BEGIN { printf "%.4f", w / 557 }')
+    sleep 0.3
+}
+stop_program() {
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+}
+at() { awk -v s="$scale" -v x="$1" -v y="$2" 'BEGIN { printf "%d %d", x * s, y * s }'; }
+click() { xdotool mousemove --window "$win" $(at "$1" "$2") click 1; sleep 0.2; }
+key() { xdotool key --delay 30 "$@"; sleep 0.15; }
+type_text() { xdotool type --delay 30 "$1"; sleep 0.1; }
+
+# The text of the focused control, read as a user would copy it.
+copied() {
+    printf '' | timeout 5 xclip -selection clipboard >/dev/null 2>&1
+    key ctrl+a ctrl+c
+    timeout 5 xclip -o -selection clipboard 2>/dev/null | sed -e '$a\' | sed -e '${/^$/d}'
+}
+box_open() { xdotool search --onlyvisible --name '^rechenblatt$' >/dev/null 2>&1; }
+expect_box_then_close() {
+    if wait_for 5 box_open; then
+        key Return
+        wait_for 5 sh -c "! xdotool search --onlyvisible --name '^rechenblatt\$'" || fail "$1: the box did not close"
+        sleep 0.2
+    else
+        fail "$1: no box"
+    fi
+}
+# Controls, by the centre of their designed rectangles (client coordinates).
+FIELD1="80 22"
+FIELD2="272 22"
+BUTTON="460 20"
+
+expected_halving=$'149\n74\n37\n18\n9\n4\n2\n1'
+expected_doubling=$'24\n48\n96\n192\n384\n768\n1536\n3072'
+expected_sums=$'24\n\n120\n\n504\n\n\n3576\n===='
+
+check_columns() { # from the button: Tab, Tab, Tab through the three columns
+    local what=$1
+    key Tab
+    [ "$(copied)" = "$expected_halving" ] || fail "$what: the halving column reads '$(copied)'"
+    key Tab
+    [ "$(copied)" = "$expected_doubling" ] || fail "$what: the doubling column"
+    key Tab
+    [ "$(copied)" = "$expected_sums" ] || fail "$what: the sum column reads '$(copied)'"
+}
+
+# Red pixels in a designed rectangle of the window's screenshot.
+red_pixels() {
+    local shot=$scratch/shot.png
+    import -window "$win" "$shot" 2>/dev/null
+    local geometry
+    geometry=$(awk -v s="$scale" -v x="$1" -v y="$2" -v w="$3" -v h="$4" \
+        'BEGIN { printf "%dx%d+%d+%d", w * s, h * s, x * s, y * s }')
+    convert "$shot" -crop "$geometry" +repage -fx 'r>0.7 && g<0.3 && b<0.3 ? 1 : 0' \
+        -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}
+
+# --- The worked example, pressed by a click; the colours.
+start_program
+click $BUTTON
+check_columns "worked example"
+halving_red=$(red_pixels 16 48 121 257)
+sums_red=$(red_pixels 400 48 121 257)
+if [ "${halving_red:-0}" -gt 20 ] && [ "${sums_red:-1}" -eq 0 ]; then
+    pass "worked example, with red rows in the halving column and none in the sum column"
+else
+    fail "worked example colours: $halving_red red pixels in RE, $sums_red in RE3"
+fi
+import -window "$win" "$scratch/worked.png" 2>/dev/null
+[ -n "${SCREENSHOT_DIR:-}" ] && cp "$scratch/worked.png" "$SCREENSHOT_DIR/real-display-worked.png"
+stop_program
+
+# --- A refusal by Tab, then a refusal by a click; the other field is never entered.
+start_program
+type_text abc
+key Tab
+expect_box_then_close "refusal by Tab"
+type_text 7
+[ "$(copied)" = "7" ] && pass "refusal by Tab: the field was emptied and kept the focus" ||
+    fail "refusal by Tab: the field holds '$(copied)'"
+key ctrl+a
+type_text abc
+click $FIELD2
+expect_box_then_close "refusal by click"
+type_text 8
+[ "$(copied)" = "8" ] && pass "refusal by click: the field was emptied and kept the focus" ||
+    fail "refusal by click: the field holds '$(copied)'"
+key Tab
+[ "$(copied)" = "24" ] && pass "refusal by click: the other field is as it was" ||
+    fail "refusal by click: the other field holds '$(copied)'"
+stop_program
+
+# --- A drop onto a field: the text dragged out of a column never reaches the field.
+start_program
+click 272 150 # into the doubling column
+type_text 5000
+key ctrl+a
+# Press on the selected text, drag it onto the second field and let go.
+xdotool mousemove --window "$win" $(at 318 60) mousedown 1
+sleep 0.2
+for step in 70 60 50 40 30 22; do
+    xdotool mousemove --window "$win" $(at 300 "$step")
+    sleep 0.05
+done
+xdotool mousemove --window "$win" $(at 272 22)
+sleep 0.2
+xdotool mouseup 1
+sleep 0.4
+box_open && { fail "drop: a box appeared"; key Return; }
+key Tab Tab Tab Tab Tab # RE2 (or wherever the focus is) round to Faktor_zwei
+for _ in 1 2 3 4 5 6; do
+    [ "$(copied)" = "24" ] && break
+    key Tab
+done
+[ "$(copied)" = "24" ] && pass "drop onto a field: the field still reads 24" ||
+    fail "drop onto a field: the field reads '$(copied)'"
+stop_program
+
+# --- A drag out of a column must not leave the window deaf to clicks.
+start_program
+click $BUTTON
+xdotool mousemove --window "$win" $(at 125 60) click --repeat 2 --delay 80 1 # select "149"
+sleep 0.3
+xdotool mousemove --window "$win" $(at 125 60) mousedown 1
+sleep 0.1
+xdotool mousemove --window "$win" $(at 125 41) # up out of the column in one move
+sleep 0.1
+xdotool mousemove --window "$win" $(at 170 120)
+sleep 0.1
+xdotool mousemove --window "$win" $(at 175 200) # the window's background
+sleep 0.1
+xdotool mouseup 1
+sleep 0.6
+click $FIELD2
+key End
+type_text 5
+if [ "$(copied)" = "245" ]; then
+    pass "after a drag out of a column, the next click and keys landed"
+else
+    fail "after a drag out of a column, the second field reads '$(copied)'"
+fi
+kill -0 "$app" 2>/dev/null || fail "the program died after the column drag"
+stop_program
+
+# --- Keypad Enter presses the focused button.
+start_program
+key Tab Tab # Faktor_eins -> Faktor_zwei -> Button1
+key KP_Enter
+check_columns "keypad Enter"
+pass "keypad Enter pressed the focused button"
+stop_program
+
+# --- A box minimised through the window manager comes back.
+start_program
+type_text abc
+key Tab
+if wait_for 5 box_open; then
+    box=$(xdotool search --onlyvisible --name '^rechenblatt$' | head -n 1)
+    xdotool windowminimize "$box"
+    sleep 1
+    if wait_for 5 box_open; then
+        pass "a minimised box came back"
+    else
+        fail "the box stayed minimised behind a dead window"
+        xdotool windowmap "$box"
+    fi
+    key Return
+else
+    fail "minimise: no box"
+fi
+stop_program
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failed"
+    exit 1
+fi
+echo "real display: all passed"
