@@ -52,9 +52,10 @@ fi
 export DISPLAY=":$(head -n 1 "$scratch/displayfd")"
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 pids+=($!)
-wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || { echo "openbox did not start"; exit 1; }
 wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
     { echo "openbox did not start"; exit 1; }
+# The check window comes before openbox manages windows; one mapped before then stays unmapped.
+sleep 1
 
 app=0
 win=0
@@ -197,7 +198,7 @@ stop_program
 start_program
 click $BUTTON
 xdotool mousemove --window "$win" $(at 125 60) click --repeat 2 --delay 80 1 # select "149"
-sleep 0.3
+sleep 0.8 # past the double-click interval: the next press is a press of its own
 xdotool mousemove --window "$win" $(at 125 60) mousedown 1
 sleep 0.1
 xdotool mousemove --window "$win" $(at 125 41) # up out of the column in one move
