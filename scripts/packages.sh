@@ -18,14 +18,22 @@ ensure_packages() {
         }
         sudo=(sudo)
     fi
+    # sudo resets the environment: the setting goes to apt-get through env, behind sudo.
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}" >/dev/null
 }
 
 # What building the program needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     fonts-dejavu-core)
+# What ./run needs on a machine without a display.
+HEADLESS_RUN_PACKAGES=(xvfb xauth xdotool imagemagick)
+# The program natively on Wayland, in a headless compositor with a virtual seat.
+WAYLAND_TEST_PACKAGES=(sway wayvnc wtype grim wl-clipboard jq qt6-wayland imagemagick util-linux
+    passwd)
+# What the lint needs: clang-format 14 (Debian 12's) decides the layout.
+LINT_PACKAGES=(clang-format-14 clang-tidy cppcheck)
 # What the tests and the benchmarks need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
     qt6-translations-l10n)

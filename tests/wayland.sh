@@ -1,0 +1,232 @@
+#!/usr/bin/env bash
+# The built program natively on Wayland: a headless sway compositor, run as an unprivileged user,
+# with a virtual pointer and keyboard that wayvnc keeps on the seat. The pointer is driven through
+# sway, keys by wtype; results are read back through the clipboard and screenshots.
+# Usage: wayland.sh PROGRAM
+set -uo pipefail
+[ -n "${TRACE:-}" ] && set -x
+program=$(realpath "$1")
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages "${WAYLAND_TEST_PACKAGES[@]}" || exit 1
+
+# sway refuses to run as root: as root, the compositor and the program run as a user of their own.
+user=$(id -un)
+if [ "$(id -u)" -eq 0 ]; then
+    user=rechenblatt-wayland
+    id "$user" >/dev/null 2>&1 || useradd --system --create-home --shell /usr/sbin/nologin "$user"
+fi
+scratch=$(mktemp -d)
+chmod 755 "$scratch"
+runtime=$scratch/runtime
+mkdir -m 700 "$runtime"
+chown "$user" "$runtime"
+cat >"$scratch/sway.conf" <<'EOF'
+output HEADLESS-1 resolution 1024x768 position 0 0
+for_window [title=".*"] floating enable
+default_border none
+default_floating_border none
+EOF
+chmod 644 "$scratch/sway.conf"
+
+as_user() {
+    local run=()
+    [ "$(id -u)" -eq 0 ] && run=(setpriv --reuid="$user" --regid="$(id -g "$user")" --init-groups)
+    local vars=(HOME="$(getent passwd "$user" | cut -d: -f6)" PATH=/usr/bin:/bin
+        XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-1)
+    # Set only once sway has made it: sway itself would take an empty one as its own.
+    [ -n "${swaysock:-}" ] && vars+=(SWAYSOCK="$swaysock")
+    # Started in the background, the command takes the place of the shell, so that $! is its pid.
+    if [ -n "${AS_USER_EXEC:-}" ]; then
+        exec "${run[@]}" env -i "${vars[@]}" "$@"
+    fi
+    "${run[@]}" env -i "${vars[@]}" "$@"
+}
+
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap "exit 1" INT TERM
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
+
+AS_USER_EXEC=1 as_user env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    sway -c "$scratch/sway.conf" >"$scratch/sway.log" 2>&1 &
+pids+=($!)
+wait_for 15 sh -c "ls '$runtime'/sway-ipc.*.sock && test -S '$runtime/wayland-1'" ||
+    { echo "sway did not start"; ls -la "$runtime"; tail -3 "$scratch/sway.log"; exit 1; }
+swaysock=$(ls "$runtime"/sway-ipc.*.sock)
+# A virtual pointer and keyboard that stay on the seat for the whole run.
+AS_USER_EXEC=1 as_user wayvnc -u "$runtime/vnc.sock" >"$scratch/wayvnc.log" 2>&1 &
+pids+=($!)
+wait_for 10 sh -c "test -S '$runtime/vnc.sock'" || { echo "wayvnc did not start"; exit 1; }
+
+# The program's windows as sway sees them: "name<TAB>shell<TAB>x<TAB>y" for the given pid.
+windows_of() {
+    as_user swaymsg -t get_tree | jq -r --argjson pid "$1" \
+        '.. | select(type == "object" and .pid? == $pid) | [.name, .shell, .rect.x, .rect.y] | @tsv'
+}
+export -f windows_of as_user
+export runtime user swaysock
+
+app=0
+left=0
+top=0
+start_program() {
+    AS_USER_EXEC=1 as_user env QT_QPA_PLATFORM=wayland "$program" >"$scratch/program.log" 2>&1 &
+    app=$!
+    pids+=($app)
+    wait_for 10 bash -c "windows_of $app | grep -q Multiplizieren"
+    local line
+    line=$(windows_of "$app" | grep Multiplizieren | head -n 1)
+    if [ -z "$line" ]; then
+        echo "the window did not appear"
+        cat "$scratch/program.log"
+        exit 1
+    fi
+    IFS=$'\t' read -r _ shell left top <<<"$line"
+    [ "$shell" = xdg_shell ] || fail "the window is not a native Wayland window ($shell)"
+    sleep 0.5
+}
+stop_program() {
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+}
+pointer() { as_user swaymsg -q seat seat0 cursor set $((left + $1)) $((top + $2)); }
+click() {
+    pointer "$1" "$2"
+    as_user swaymsg -q seat seat0 cursor press button1
+    as_user swaymsg -q seat seat0 cursor release button1
+    sleep 0.3
+}
+key() {
+    local k
+    for k in "$@"; do
+        as_user wtype -k "$k"
+        sleep 0.1
+    done
+}
+type_text() { as_user wtype -d 20 "$1"; sleep 0.2; }
+copied() {
+    as_user wtype -M ctrl a c -m ctrl
+    sleep 0.2
+    as_user timeout 5 wl-paste -n 2>/dev/null | sed -e '$a\' | sed -e '${/^$/d}'
+}
+box_open() { windows_of "$app" | grep -q "^rechenblatt	"; }
+expect_box_then_close() {
+    if wait_for 5 box_open; then
+        key Return
+        wait_for 5 bash -c "! windows_of $app | grep -q '^rechenblatt	'" ||
+            fail "$1: the box did not close"
+        sleep 0.2
+    else
+        fail "$1: no box"
+    fi
+}
+screenshot() { as_user grim -g "$((left)),$((top)) 557x309" - >"$1"; }
+red_pixels() { # in a designed rectangle of a screenshot
+    convert "$1" -crop "$4x$5+$2+$3" +repage -fx 'r>0.7 && g<0.3 && b<0.3 ? 1 : 0' \
+        -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}
+
+# --- The worked example with its colours.
+start_program
+click 460 20
+key Tab
+halving=$(copied)
+key Tab
+doubling=$(copied)
+key Tab
+sums=$(copied)
+if [ "$halving" = $'149\n74\n37\n18\n9\n4\n2\n1' ] &&
+    [ "$doubling" = $'24\n48\n96\n192\n384\n768\n1536\n3072' ] &&
+    [ "$sums" = $'24\n\n120\n\n504\n\n\n3576\n====' ]; then
+    pass "worked example"
+else
+    fail "worked example: '$halving' / '$doubling' / '$sums'"
+fi
+screenshot "$scratch/worked.png"
+[ -n "${SCREENSHOT_DIR:-}" ] && cp "$scratch/worked.png" "$SCREENSHOT_DIR/wayland-worked.png"
+if [ "$(red_pixels "$scratch/worked.png" 216 48 113 257)" -gt 20 ] &&
+    [ "$(red_pixels "$scratch/worked.png" 400 48 121 257)" -eq 0 ]; then
+    pass "worked example colours: red rows in the doubling column, none in the sum column"
+else
+    fail "worked example colours"
+fi
+stop_program
+
+# --- A refusal by Tab and a refusal by click.
+start_program
+type_text abc
+key Tab
+expect_box_then_close "refusal by Tab"
+type_text 7
+[ "$(copied)" = 7 ] && pass "refusal by Tab" || fail "refusal by Tab: the field holds '$(copied)'"
+type_text abc
+click 272 22
+expect_box_then_close "refusal by click"
+type_text 8
+[ "$(copied)" = 8 ] && pass "refusal by click" || fail "refusal by click: the field holds '$(copied)'"
+key Tab
+[ "$(copied)" = 24 ] && pass "refusal by click: the other field is as it was" ||
+    fail "refusal by click: the other field holds '$(copied)'"
+stop_program
+
+# --- A hint appears where the pointer rests. The toolkit's idea of the cursor position follows
+# presses only; before the first one it is the window's corner.
+start_program
+pointer 60 22
+sleep 0.15
+screenshot "$scratch/before-hint.png"
+sleep 1.2
+screenshot "$scratch/hint.png"
+[ -n "${SCREENSHOT_DIR:-}" ] && cp "$scratch/hint.png" "$SCREENSHOT_DIR/wayland-hint.png"
+# The hint is what changed; it must start close below and right of the pointer.
+where=$(convert "$scratch/before-hint.png" "$scratch/hint.png" -compose difference -composite \
+    -threshold 5% -format '%@' info: 2>/dev/null)
+hint_x=$(sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$/\1/' <<<"$where")
+hint_y=$(sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$/\2/' <<<"$where")
+if [[ "$where" =~ ^[0-9]+x[0-9]+\+[0-9]+\+[0-9]+$ ]] && [ "$hint_x" -ge 40 ] && [ "$hint_x" -le 110 ] &&
+    [ "$hint_y" -ge 10 ] && [ "$hint_y" -le 70 ]; then
+    pass "the hint appeared at the pointer ($where)"
+else
+    fail "the hint is not at the pointer: changed region '$where', pointer at 60,22"
+fi
+stop_program
+
+# --- Every close ends the process.
+stuck=0
+for run in $(seq 1 40); do
+    start_program
+    as_user swaymsg -q "[pid=$app] kill"
+    if ! wait_for 5 sh -c "! kill -0 $app"; then
+        stuck=$((stuck + 1))
+        kill -9 "$app" 2>/dev/null
+    fi
+    wait "$app" 2>/dev/null
+done
+[ "$stuck" -eq 0 ] && pass "40 closes ended the program 40 times" ||
+    fail "$stuck of 40 closes left the process running"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failed"
+    exit 1
+fi
+echo "wayland: all passed"
