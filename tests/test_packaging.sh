@@ -27,6 +27,8 @@ package)
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
     grep -q 'libqt6widgets6' <<<"$depends"
+    grep -q 'qt6-translations-l10n' <<<"$depends"
+    dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland'
     dpkg-deb -x "$deb" "$scratch/root"
     test -f "$scratch/root/usr/share/applications/de.rechenblatt.Rechenblatt.desktop"
     # The program must start and keep running; it is stopped after two seconds.

@@ -653,9 +653,12 @@ public:
 
 void TestVcl::boxButtonHasNoIconAndBoxCannotStayMinimised()
 {
+    // The application owns the style and deletes it when the next one is set.
     const QString styleName = QApplication::style()->name();
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     QApplication::setStyle(new ButtonsWithIcons);
     auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(styleName); });
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
     bool okHadIcon = true;
     bool minimised = false;

@@ -24,24 +24,34 @@ namespace {
 class KeepBoxShown : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit KeepBoxShown(QWidget *box) : m_box(box)
+    {
+        m_restore.setSingleShot(true);
+        m_restore.setInterval(0);
+        connect(&m_restore, &QTimer::timeout, this, &KeepBoxShown::restore);
+        box->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::WindowStateChange) {
-            auto *box = static_cast<QWidget *>(watched);
-            if (box->windowState() & Qt::WindowMinimized) {
-                QTimer::singleShot(0, box, [box] {
-                    box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
-                    box->show();
-                    box->raise();
-                    box->activateWindow();
-                });
-            }
-        }
+        if (event->type() == QEvent::WindowStateChange &&
+            (m_box->windowState() & Qt::WindowMinimized))
+            m_restore.start();
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    void restore()
+    {
+        m_box->setWindowState(m_box->windowState() & ~Qt::WindowMinimized);
+        m_box->show();
+        m_box->raise();
+        m_box->activateWindow();
+    }
+
+    QWidget *m_box;
+    QTimer m_restore;
 };
 
 // The window a box belongs to: the active one, or, while the activation of a window is still
@@ -72,8 +82,7 @@ void runBox(QMessageBox::Icon icon, const QString &text)
     QAbstractButton *ok = box.button(QMessageBox::Ok);
     ok->setText(QStringLiteral("OK"));
     ok->setIcon(QIcon());
-    KeepBoxShown keepShown;
-    box.installEventFilter(&keepShown);
+    const KeepBoxShown keepShown(&box);
     const QPointer<QWidget> previous = boxOwner();
     box.exec();
     // The window that was active before gets the keyboard back, as the owner of a box does,

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 namespace vcl {
 
@@ -54,6 +55,9 @@ TForm::TForm(QWidget *parent) : QWidget(parent)
     m_hintTimer.setSingleShot(true);
     m_hintTimer.setInterval(HintPause);
     connect(&m_hintTimer, &QTimer::timeout, this, &TForm::showHint);
+    m_turnedAwayTimer.setSingleShot(true);
+    m_turnedAwayTimer.setInterval(0);
+    connect(&m_turnedAwayTimer, &QTimer::timeout, this, &TForm::moveTurnedAway);
 }
 
 TForm::~TForm() = default;
@@ -281,28 +285,28 @@ bool TForm::filterWindowInput(QEvent *event)
 void TForm::turnAway(QWidget *entered, Qt::FocusReason reason)
 {
     // The focus goes straight back; the entered control sees neither its entry nor its exit.
-    const QPointer<QWidget> field = m_current.data();
-    const QPointer<QWidget> target = entered;
+    QWidget *field = m_current;
     {
         const QScopedValueRollback turning(m_turningAway, entered);
         field->setFocus(Qt::OtherFocusReason);
     }
-    if (reason == Qt::ActiveWindowFocusReason)
-        reason = Qt::OtherFocusReason;
     // Then the move is made as the form makes every move, once the toolkit has finished with
     // the one it began.
-    QMetaObject::invokeMethod(
-        this,
-        [this, field, target, reason] {
-            if (!field || !target || focusWidget() != field)
-                return;
-            if (!moveFocus(target, reason)) {
-                // Assistive technology was told of the turned-away control last.
-                QAccessibleEvent focused(field, QAccessible::Focus);
-                QAccessible::updateAccessibility(&focused);
-            }
-        },
-        Qt::QueuedConnection);
+    m_turnedAway = TurnedAway{
+        field, entered, reason == Qt::ActiveWindowFocusReason ? Qt::OtherFocusReason : reason};
+    m_turnedAwayTimer.start();
+}
+
+void TForm::moveTurnedAway()
+{
+    const TurnedAway move = std::exchange(m_turnedAway, TurnedAway{});
+    if (!move.field || !move.target || focusWidget() != move.field)
+        return;
+    if (!moveFocus(move.target, move.reason)) {
+        // Assistive technology was told of the turned-away control last.
+        QAccessibleEvent focused(move.field, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    }
 }
 
 bool TForm::filterControlFocus(QWidget *control, QEvent *event)

@@ -59,6 +59,7 @@ private:
     bool filterWindowInput(QEvent *event);
     bool filterControlFocus(QWidget *control, QEvent *event);
     void turnAway(QWidget *entered, Qt::FocusReason reason);
+    void moveTurnedAway();
     QWidget *focusTargetAt(QPoint pos) const;
     void scaleControls(double factor);
     void trackHint(QPoint pos, QPoint globalPos);
@@ -74,6 +75,15 @@ private:
     QWidget *m_turningAway = nullptr;
     // The control that holds the focus, as the form let it in.
     QPointer<QWidget> m_current;
+    // A move that was turned away, to be made properly once the toolkit is done with it.
+    struct TurnedAway
+    {
+        QPointer<QWidget> field;
+        QPointer<QWidget> target;
+        Qt::FocusReason reason = Qt::OtherFocusReason;
+    };
+    TurnedAway m_turnedAway;
+    QTimer m_turnedAwayTimer;
     // The rest of a press or a touch whose focus move was abandoned goes nowhere.
     bool m_swallowMouse = false;
     bool m_swallowTouch = false;
