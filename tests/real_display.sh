@@ -13,31 +13,7 @@ ensure_packages "${DISPLAY_TEST_PACKAGES[@]}" || exit 1
 scratch=$(mktemp -d)
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap "exit 1" INT TERM
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
-
-# wait_for SECONDS COMMAND...: polls until the command succeeds.
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
-}
+source tests/tier.sh
 
 # A display of our own.
 exec 3>"$scratch/displayfd"
@@ -108,10 +84,6 @@ FIELD1="80 22"
 FIELD2="272 22"
 BUTTON="460 20"
 
-expected_halving=$'149\n74\n37\n18\n9\n4\n2\n1'
-expected_doubling=$'24\n48\n96\n192\n384\n768\n1536\n3072'
-expected_sums=$'24\n\n120\n\n504\n\n\n3576\n===='
-
 check_columns() { # from the button: Tab, Tab, Tab through the three columns
     local what=$1
     key Tab
@@ -122,23 +94,21 @@ check_columns() { # from the button: Tab, Tab, Tab through the three columns
     [ "$(copied)" = "$expected_sums" ] || fail "$what: the sum column reads '$(copied)'"
 }
 
-# Red pixels in a designed rectangle of the window's screenshot.
-red_pixels() {
-    local shot=$scratch/shot.png
-    import -window "$win" "$shot" 2>/dev/null
-    local geometry
-    geometry=$(awk -v s="$scale" -v x="$1" -v y="$2" -v w="$3" -v h="$4" \
-        'BEGIN { printf "%dx%d+%d+%d", w * s, h * s, x * s, y * s }')
-    convert "$shot" -crop "$geometry" +repage -fx 'r>0.7 && g<0.3 && b<0.3 ? 1 : 0' \
-        -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+# Red pixels in a designed rectangle of the window, on a screenshot taken now.
+red_pixels_now() {
+    import -window "$win" "$scratch/shot.png" 2>/dev/null
+    local x y w h
+    read -r x y w h < <(awk -v s="$scale" -v x="$1" -v y="$2" -v w="$3" -v h="$4" \
+        'BEGIN { printf "%d %d %d %d", x * s, y * s, w * s, h * s }')
+    red_pixels "$scratch/shot.png" "$x" "$y" "$w" "$h"
 }
 
 # --- The worked example, pressed by a click; the colours.
 start_program
 click $BUTTON
 check_columns "worked example"
-halving_red=$(red_pixels 16 48 121 257)
-sums_red=$(red_pixels 400 48 121 257)
+halving_red=$(red_pixels_now 16 48 121 257)
+sums_red=$(red_pixels_now 400 48 121 257)
 if [ "${halving_red:-0}" -gt 20 ] && [ "${sums_red:-1}" -eq 0 ]; then
     pass "worked example, with red rows in the halving column and none in the sum column"
 else
@@ -248,8 +218,4 @@ else
 fi
 stop_program
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failed"
-    exit 1
-fi
-echo "real display: all passed"
+finish "real display"

@@ -28,6 +28,10 @@ default_border none
 default_floating_border none
 EOF
 chmod 644 "$scratch/sway.conf"
+# The build may lie in a folder only its owner can enter.
+cp "$program" "$scratch/rechenblatt"
+chmod 755 "$scratch/rechenblatt"
+program=$scratch/rechenblatt
 
 as_user() {
     local run=()
@@ -43,29 +47,7 @@ as_user() {
     "${run[@]}" env -i "${vars[@]}" "$@"
 }
 
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap "exit 1" INT TERM
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
-}
+source tests/tier.sh
 
 AS_USER_EXEC=1 as_user env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway -c "$scratch/sway.conf" >"$scratch/sway.log" 2>&1 &
@@ -141,11 +123,6 @@ expect_box_then_close() {
     fi
 }
 screenshot() { as_user grim -g "$((left)),$((top)) 557x309" - >"$1"; }
-red_pixels() { # in a designed rectangle of a screenshot
-    convert "$1" -crop "$4x$5+$2+$3" +repage -fx 'r>0.7 && g<0.3 && b<0.3 ? 1 : 0' \
-        -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
-}
-
 # --- The worked example with its colours.
 start_program
 click 460 20
@@ -155,9 +132,8 @@ key Tab
 doubling=$(copied)
 key Tab
 sums=$(copied)
-if [ "$halving" = $'149\n74\n37\n18\n9\n4\n2\n1' ] &&
-    [ "$doubling" = $'24\n48\n96\n192\n384\n768\n1536\n3072' ] &&
-    [ "$sums" = $'24\n\n120\n\n504\n\n\n3576\n====' ]; then
+if [ "$halving" = "$expected_halving" ] && [ "$doubling" = "$expected_doubling" ] &&
+    [ "$sums" = "$expected_sums" ]; then
     pass "worked example"
 else
     fail "worked example: '$halving' / '$doubling' / '$sums'"
@@ -225,8 +201,4 @@ done
 [ "$stuck" -eq 0 ] && pass "40 closes ended the program 40 times" ||
     fail "$stuck of 40 closes left the process running"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failed"
-    exit 1
-fi
-echo "wayland: all passed"
+finish wayland
