@@ -82,6 +82,8 @@ void runBox(QMessageBox::Icon icon, const QString &text)
     QAbstractButton *ok = box.button(QMessageBox::Ok);
     ok->setText(QStringLiteral("OK"));
     ok->setIcon(QIcon());
+    // Lives as long as the box is open.
+    // cppcheck-suppress unreadVariable
     const KeepBoxShown keepShown(&box);
     const QPointer<QWidget> previous = boxOwner();
     box.exec();
