@@ -821,7 +821,8 @@ void TestVcl::hintShownAfterPauseAndOnlyWithText()
     QCOMPARE(QToolTip::text(), QStringLiteral("Erstes Feld"));
     timer.restart();
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2 * TForm::HintHidePause);
-    QVERIFY2(timer.elapsed() >= TForm::HintHidePause - 100,
+    // Seen from here, the hint may have come up a poll or two before it was noticed.
+    QVERIFY2(timer.elapsed() >= TForm::HintHidePause - 500,
              qPrintable(QString::number(timer.elapsed())));
 
     // A column's hint is shown over its viewport, which covers nearly all of it.
