@@ -11,11 +11,9 @@
 #include "window/rechenblatt.h"
 
 #include <QAccessible>
-#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
 
 #include <cmath>
 
@@ -220,21 +218,24 @@ void TestRechenblatt::toolkitTextsAreGerman()
 {
     Window w;
     QVERIFY(w.ok);
-    const QStringList editCommands{"Rückgängig", "Wiederherstellen", "Ausschneiden",   "Kopieren",
+    const QStringList editCommands{"Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren",
                                    "Einfügen",   "Löschen",          "Alles auswählen"};
-    auto commandsOf = [](QMenu *menu) {
-        QStringList texts;
-        const auto actions = menu->actions();
+    // The context menu a user opens over a field and over a column.
+    for (QWidget *over : {static_cast<QWidget *>(w.form.Faktor_eins), w.form.RE2->viewport()}) {
+        const QPoint centre = over->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, over->mapToGlobal(centre));
+        QCoreApplication::sendEvent(over, &event);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QStringList commands;
+        const auto actions = QApplication::activePopupWidget()->actions();
         for (const QAction *action : actions) {
             if (!action->isSeparator())
-                texts << action->text().section(u'\t', 0, 0).remove(u'&');
+                commands << action->text().section(u'\t', 0, 0).remove(u'&');
         }
-        return texts;
-    };
-    const std::unique_ptr<QMenu> fieldMenu(w.form.Faktor_eins->createStandardContextMenu());
-    QCOMPARE(commandsOf(fieldMenu.get()), editCommands);
-    const std::unique_ptr<QMenu> columnMenu(w.form.RE2->createStandardContextMenu());
-    QCOMPARE(commandsOf(columnMenu.get()), editCommands);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(commands, editCommands);
+    }
 }
 
 void TestRechenblatt::workedExample()

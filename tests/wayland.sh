@@ -48,6 +48,10 @@ as_user() {
 }
 
 source tests/tier.sh
+if [ "$(id -u)" -eq 0 ]; then
+    # Whatever the tier's own user still runs ends with the tier.
+    trap 'pkill -KILL -u "$user" 2>/dev/null; cleanup' EXIT
+fi
 
 AS_USER_EXEC=1 as_user env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway -c "$scratch/sway.conf" >"$scratch/sway.log" 2>&1 &

@@ -14,14 +14,19 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize()
 {
-    if (LoadToolkitTexts(m_toolkitTexts))
-        installTranslator(&m_toolkitTexts);
+    m_germanToolkitTexts = true;
 }
 
-bool LoadToolkitTexts(QTranslator &Translator)
+void TApplication::PrepareToolkitTexts()
 {
-    return Translator.load(QStringLiteral("qtbase_de"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    auto *application = qobject_cast<TApplication *>(QCoreApplication::instance());
+    if (!application || !application->m_germanToolkitTexts || application->m_toolkitTextsLoaded)
+        return;
+    application->m_toolkitTextsLoaded = true;
+    // Where the translations are missing, the texts stay the toolkit's English ones.
+    if (application->m_toolkitTexts.load(QStringLiteral("qtbase_de"),
+                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&application->m_toolkitTexts);
 }
 
 void TApplication::addForm(std::unique_ptr<TForm> form)

@@ -26,8 +26,12 @@ public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
-    // Gives the toolkit's own texts (context menus, for one) in German, whatever the locale.
+    // From now on the toolkit's own texts (its context menus) are German, whatever the locale.
     void Initialize();
+
+    // Controls call this before they show a text of the toolkit's own. The translations are
+    // loaded then, the first time, not at start-up: most runs never open a context menu.
+    static void PrepareToolkitTexts();
 
     // Creates a form owned by the application; the first one created becomes the main form.
     template <class TFormClass> void CreateForm(TFormClass *&Reference)
@@ -47,11 +51,10 @@ private:
 
     std::vector<std::unique_ptr<TForm>> m_forms;
     TForm *m_mainForm = nullptr;
+    bool m_germanToolkitTexts = false;
+    bool m_toolkitTextsLoaded = false;
     QTranslator m_toolkitTexts;
 };
-
-// Loads the toolkit's German texts into Translator; false where the translations are missing.
-bool LoadToolkitTexts(QTranslator &Translator);
 
 // The title of the message boxes: the executable's file name without its directory, cut before
 // its first ".", every character after the first in lower case.

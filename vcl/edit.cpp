@@ -1,6 +1,7 @@
 // A single-line edit field.
 #include "vcl/edit.h"
 
+#include "vcl/application.h"
 #include "vcl/form.h"
 
 namespace vcl {
@@ -25,6 +26,12 @@ void TEdit::DoExit()
 {
     if (OnExit)
         OnExit(this);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    TApplication::PrepareToolkitTexts();
+    QLineEdit::contextMenuEvent(event);
 }
 
 } // namespace vcl

@@ -28,6 +28,9 @@ public:
     void DoExit();
 
     TNotifyEvent OnExit;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
 };
 
 } // namespace vcl
