@@ -14,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-
 #include <cmath>
 
 using namespace vcl;
@@ -218,7 +217,7 @@ void TestRechenblatt::toolkitTextsAreGerman()
 {
     Window w;
     QVERIFY(w.ok);
-    const QStringList editCommands{"Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren",
+    const QStringList editCommands{"Rückgängig", "Wiederherstellen", "Ausschneiden",   "Kopieren",
                                    "Einfügen",   "Löschen",          "Alles auswählen"};
     // The context menu a user opens over a field and over a column.
     for (QWidget *over : {static_cast<QWidget *>(w.form.Faktor_eins), w.form.RE2->viewport()}) {
