@@ -192,8 +192,9 @@ fi
 stop_program
 
 # --- Every close ends the process.
+closes=${WAYLAND_CLOSES:-40}
 stuck=0
-for run in $(seq 1 40); do
+for run in $(seq 1 "$closes"); do
     start_program
     as_user swaymsg -q "[pid=$app] kill"
     if ! wait_for 5 sh -c "! kill -0 $app"; then
@@ -202,7 +203,7 @@ for run in $(seq 1 40); do
     fi
     wait "$app" 2>/dev/null
 done
-[ "$stuck" -eq 0 ] && pass "40 closes ended the program 40 times" ||
-    fail "$stuck of 40 closes left the process running"
+[ "$stuck" -eq 0 ] && pass "$closes closes ended the program $closes times" ||
+    fail "$stuck of $closes closes left the process running"
 
 finish wayland
