@@ -55,14 +55,11 @@ private:
 };
 
 // The window a box belongs to: the active one, or, while the activation of a window is still
-// on its way (right after another box closed), the program's own form.
+// on its way (right after another box closed), the program's form.
 QWidget *boxOwner()
 {
     if (QWidget *active = QApplication::activeWindow())
         return active;
-    if (auto *application = qobject_cast<TApplication *>(QCoreApplication::instance());
-        application && application->MainForm())
-        return application->MainForm();
     const auto windows = QApplication::topLevelWidgets();
     const auto form = std::find_if(windows.cbegin(), windows.cend(), [](const QWidget *w) {
         return w->isVisible() && qobject_cast<const TForm *>(w);

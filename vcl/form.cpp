@@ -173,16 +173,10 @@ bool TForm::moveFocus(QWidget *target, Qt::FocusReason reason)
 
 bool TForm::FocusControl(QWidget *Control)
 {
-    if (m_exiting) {
-        // From inside an exit event: the handler's own control keeps the focus, and a move
-        // elsewhere runs no second exit event.
-        if (controlOf(Control, this) == m_exiting)
-            m_focusSetDuringExit = true;
-        const QScopedValueRollback moving(m_moving, true);
-        Control->setFocus(Qt::OtherFocusReason);
-        settleFocus();
-        return true;
-    }
+    // From inside an exit event the handler's own control keeps the focus; a move elsewhere
+    // runs no second exit event.
+    if (m_exiting && controlOf(Control, this) == m_exiting)
+        m_focusSetDuringExit = true;
     return moveFocus(Control, Qt::OtherFocusReason);
 }
 
@@ -229,33 +223,29 @@ bool TForm::allowPressAt(QPoint pos)
 
 bool TForm::filterWindowInput(QEvent *event)
 {
+    // The mouse events the platform makes of a swallowed touch go nowhere either.
+    if (const auto *mouse = dynamic_cast<const QMouseEvent *>(event);
+        mouse && m_swallowTouch && fromTouch(mouse))
+        return true;
+
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (fromTouch(mouse) && m_swallowTouch)
-            return true;
+    case QEvent::MouseButtonPress:
         hideHint();
-        m_swallowMouse = !allowPressAt(mouse->position().toPoint());
+        m_swallowMouse = !allowPressAt(static_cast<QMouseEvent *>(event)->position().toPoint());
         return m_swallowMouse;
-    }
     case QEvent::MouseButtonDblClick:
         // Follows the second press of a double click, which was judged as a press already.
-        return m_swallowMouse || (fromTouch(static_cast<QMouseEvent *>(event)) && m_swallowTouch);
+        return m_swallowMouse;
     case QEvent::MouseMove: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (fromTouch(mouse) && m_swallowTouch)
-            return true;
         if (mouse->buttons() == Qt::NoButton)
             trackHint(mouse->position().toPoint(), mouse->globalPosition().toPoint());
         // A swallowed press selects nothing by dragging on.
         return m_swallowMouse;
     }
     case QEvent::MouseButtonRelease: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (fromTouch(mouse) && m_swallowTouch)
-            return true;
         const bool swallow = m_swallowMouse;
-        if (mouse->buttons() == Qt::NoButton)
+        if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
             m_swallowMouse = false;
         return swallow;
     }
