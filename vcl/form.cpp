@@ -36,6 +36,19 @@ int scaled(int value, double factor)
     return static_cast<int>(std::lround(value * factor));
 }
 
+bool isMouseEvent(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool fromTouch(const QMouseEvent *mouse)
 {
     const QPointingDevice *device = mouse->pointingDevice();
@@ -224,8 +237,7 @@ bool TForm::allowPressAt(QPoint pos)
 bool TForm::filterWindowInput(QEvent *event)
 {
     // The mouse events the platform makes of a swallowed touch go nowhere either.
-    if (const auto *mouse = dynamic_cast<const QMouseEvent *>(event);
-        mouse && m_swallowTouch && fromTouch(mouse))
+    if (m_swallowTouch && isMouseEvent(event) && fromTouch(static_cast<QMouseEvent *>(event)))
         return true;
 
     switch (event->type()) {
