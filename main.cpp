@@ -2,9 +2,6 @@
 #include "vcl/application.h"
 #include "window/rechenblatt.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 int main(int argc, char *argv[])
 {
     // Lets the desktop match the window with its menu entry and icon.
@@ -12,10 +9,5 @@ int main(int argc, char *argv[])
     vcl::TApplication Application(argc, argv);
     Application.Initialize();
     Application.CreateForm(Rechenblatt);
-    const int code = Application.Run();
-    // The window is closed and nothing is kept, so the process ends here. Tearing the toolkit
-    // down could wait forever on its Wayland event thread, and the program would outlive its
-    // window.
-    std::fflush(nullptr);
-    std::_Exit(code);
+    return Application.Run();
 }

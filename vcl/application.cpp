@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace vcl {
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
@@ -14,19 +17,11 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize()
 {
-    m_germanToolkitTexts = true;
-}
-
-void TApplication::PrepareToolkitTexts()
-{
-    auto *application = qobject_cast<TApplication *>(QCoreApplication::instance());
-    if (!application || !application->m_germanToolkitTexts || application->m_toolkitTextsLoaded)
-        return;
-    application->m_toolkitTextsLoaded = true;
-    // Where the translations are missing, the texts stay the toolkit's English ones.
-    if (application->m_toolkitTexts.load(QStringLiteral("qtbase_de"),
-                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&application->m_toolkitTexts);
+    // Loaded now, not with the first context menu: an assistive technology reads the toolkit's
+    // texts without opening one. Where the translations are missing, the texts stay English.
+    if (m_toolkitTexts.load(QStringLiteral("qtbase_de"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_toolkitTexts);
 }
 
 void TApplication::addForm(std::unique_ptr<TForm> form)
@@ -41,7 +36,12 @@ int TApplication::Run()
     if (!m_mainForm)
         return 0;
     m_mainForm->show();
-    return exec();
+    const int code = exec();
+    if (platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }
 
 QString TitleFromFileName(const QString &FileName)

@@ -26,12 +26,9 @@ public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
-    // From now on the toolkit's own texts (its context menus) are German, whatever the locale.
+    // From now on the toolkit's own texts (its context menus, the names of the actions it
+    // offers an assistive technology) are German, whatever the locale.
     void Initialize();
-
-    // Controls call this before they show a text of the toolkit's own. The translations are
-    // loaded then, the first time, not at start-up: most runs never open a context menu.
-    static void PrepareToolkitTexts();
 
     // Creates a form owned by the application; the first one created becomes the main form.
     template <class TFormClass> void CreateForm(TFormClass *&Reference)
@@ -42,6 +39,9 @@ public:
     }
 
     // Shows the main form and processes messages until it is closed; returns the exit code.
+    // Returning lets the application's destruction hand what the program put on the clipboard
+    // to the desktop's clipboard manager. On Wayland, where the toolkit hands nothing over and
+    // its teardown can wait forever on its event thread, the process ends here instead.
     int Run();
 
     TForm *MainForm() const { return m_mainForm; }
@@ -51,8 +51,6 @@ private:
 
     std::vector<std::unique_ptr<TForm>> m_forms;
     TForm *m_mainForm = nullptr;
-    bool m_germanToolkitTexts = false;
-    bool m_toolkitTextsLoaded = false;
     QTranslator m_toolkitTexts;
 };
 

@@ -2,6 +2,7 @@
 #include "vcl/button.h"
 
 #include "vcl/application.h"
+#include "vcl/form.h"
 
 #include <QKeyEvent>
 
@@ -12,6 +13,10 @@ TButton::TButton(QWidget *parent) : QPushButton(parent)
     setAutoDefault(false);
     setDefault(false);
     connect(this, &QAbstractButton::clicked, this, [this] {
+        // A press that did not come through the focus (an assistive technology's, or the
+        // program's) takes it first, as a click would: a refused move presses nothing.
+        if (auto *form = qobject_cast<TForm *>(window()); form && !form->PrepareInput(this))
+            return;
         if (OnClick)
             CallHandler([this] { OnClick(this); });
     });

@@ -8,7 +8,8 @@
 namespace vcl {
 
 // Clicked by the mouse, by Space, or by Enter (either Enter key) while it has the focus; never
-// the window's default button.
+// the window's default button. Any other press (an assistive technology's, the program's)
+// moves the focus to the button first, through the form's exit rule.
 class TButton : public QPushButton
 {
     Q_OBJECT

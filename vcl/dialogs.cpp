@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -67,11 +68,41 @@ QWidget *boxOwner()
     return form != windows.cend() ? *form : nullptr;
 }
 
+// A box centred on the screen that shows the program's window, not the one the pointer is on:
+// on a projector beside a laptop, the class must see the box where it sees the window.
+class CentredBox : public QMessageBox
+{
+public:
+    CentredBox(Icon icon, const QString &text, QWidget *owner)
+        : QMessageBox(icon, ApplicationTitle(), text, QMessageBox::Ok), m_owner(owner)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // The box has its final size once the message box has laid itself out, and is not on
+        // the screen yet.
+        QMessageBox::showEvent(event);
+        QScreen *screen = m_owner ? m_owner->screen() : nullptr;
+        if (!screen)
+            return;
+        const QRect area = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(area.center());
+        move(KeepOnScreen(frame, area));
+    }
+
+private:
+    QPointer<QWidget> m_owner;
+};
+
 void runBox(QMessageBox::Icon icon, const QString &text)
 {
-    // No parent: the box centres itself on the screen, and application modality keeps every
-    // window of the program from taking input while it is open.
-    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok);
+    const QPointer<QWidget> previous = boxOwner();
+    // No parent, and application modality: every window of the program is kept from taking
+    // input while the box is open.
+    CentredBox box(icon, text, previous);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
@@ -82,7 +113,6 @@ void runBox(QMessageBox::Icon icon, const QString &text)
     // Lives as long as the box is open.
     // cppcheck-suppress unreadVariable
     const KeepBoxShown keepShown(&box);
-    const QPointer<QWidget> previous = boxOwner();
     box.exec();
     // The window that was active before gets the keyboard back, as the owner of a box does,
     // whether or not the window manager would choose it.

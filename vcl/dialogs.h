@@ -5,8 +5,9 @@ class QString;
 
 namespace vcl {
 
-// A modal box centred on the screen, captioned with the application title: the text, no icon,
-// and one "OK" button that Enter and Esc press too. Returns when the box is closed.
+// A modal box centred on the screen that shows the program's window, captioned with the
+// application title: the text, no icon, and one "OK" button that Enter and Esc press too.
+// Returns when the box is closed.
 void ShowMessage(const QString &Msg);
 
 // The error box for a message that left an event handler: error icon, one "OK" button,

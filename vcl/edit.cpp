@@ -1,14 +1,20 @@
 // A single-line edit field.
 #include "vcl/edit.h"
 
-#include "vcl/application.h"
+#include "vcl/editaccessible.h"
 #include "vcl/form.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 
 namespace vcl {
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
     setAcceptDrops(false);
+    InstallEditAccessibility();
 }
 
 void TEdit::SetFocus()
@@ -28,10 +34,37 @@ void TEdit::DoExit()
         OnExit(this);
 }
 
-void TEdit::contextMenuEvent(QContextMenuEvent *event)
+void TEdit::CommitPendingInput()
 {
-    TApplication::PrepareToolkitTexts();
-    QLineEdit::contextMenuEvent(event);
+    if (m_pendingInput.isEmpty())
+        return;
+    // The input method commits its own text where it can, which keeps its state in step; it
+    // goes to the focus object, so only while that is this field.
+    if (QGuiApplication::focusObject() == this)
+        QGuiApplication::inputMethod()->commit();
+    if (m_pendingInput.isEmpty())
+        return;
+    // An input method that cannot commit on request: the field takes the text as the commit
+    // would have brought it, and the input method forgets it, so that it comes only once.
+    QInputMethodEvent commit;
+    commit.setCommitString(m_pendingInput);
+    QCoreApplication::sendEvent(this, &commit);
+    m_pendingInput.clear();
+    QGuiApplication::inputMethod()->reset();
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    m_pendingInput = event->preeditString();
+    QLineEdit::inputMethodEvent(event);
+}
+
+void TEdit::focusOutEvent(QFocusEvent *event)
+{
+    // By now the toolkit's focus object is the control that takes the focus; the line edit's
+    // own commit would send the pending text there.
+    CommitPendingInput();
+    QLineEdit::focusOutEvent(event);
 }
 
 } // namespace vcl

@@ -7,8 +7,9 @@
 
 namespace vcl {
 
-// The field takes no drops: its text changes only by what is typed into it while it has the
-// focus, so the form's exit event sees every change before the focus can leave.
+// The field takes no drops, and an assistive technology edits it only as the user would, once
+// it holds the focus: its text changes only by what is typed into it while it has the focus,
+// so the form's exit event sees every change before the focus can leave.
 class TEdit : public QLineEdit
 {
     Q_OBJECT
@@ -27,10 +28,19 @@ public:
     // Runs the exit event; the form calls it before the focus leaves the field.
     void DoExit();
 
+    // Commits text that an input method still holds pending to this field, as the next key
+    // would. The form calls it before the exit event, so that the event sees all that was
+    // typed, and the text cannot follow the focus into another control.
+    void CommitPendingInput();
+
     TNotifyEvent OnExit;
 
 protected:
-    void contextMenuEvent(QContextMenuEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    QString m_pendingInput;
 };
 
 } // namespace vcl

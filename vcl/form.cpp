@@ -11,11 +11,13 @@
 #include <QFontMetrics>
 #include <QInputDevice>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QToolTip>
 #include <QTouchEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -62,6 +64,18 @@ bool guardsItsExit(const QWidget *control)
 }
 
 } // namespace
+
+QPoint KeepOnScreen(const QRect &frame, const QRect &area)
+{
+    // One axis at a time: the least move that brings [start, start + length) into the area.
+    const auto fit = [](int start, int length, int areaStart, int areaLength) {
+        if (length >= areaLength)
+            return areaStart;
+        return std::clamp(start, areaStart, areaStart + areaLength - length);
+    };
+    return {fit(frame.x(), frame.width(), area.x(), area.width()),
+            fit(frame.y(), frame.height(), area.y(), area.height())};
+}
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {
@@ -138,6 +152,7 @@ void TForm::showEvent(QShowEvent *event)
 
     if (!m_shown) {
         m_shown = true;
+        keepOnScreen();
         // No active control is set: the first control in tab order gets the focus, entered as
         // if by the program, so an edit field starts with its text selected.
         if (!focusWidget()) {
@@ -154,18 +169,45 @@ void TForm::showEvent(QShowEvent *event)
     }
 }
 
+void TForm::keepOnScreen()
+{
+    // Before the window manager has framed the window its frame is not known yet; the one the
+    // description's outer size was designed with stands in for it.
+    const QRect client = geometry();
+    const QRect known = frameGeometry();
+    const QMargins frame = known != client ? QMargins(client.left() - known.left(),
+                                                      client.top() - known.top(),
+                                                      known.right() - client.right(),
+                                                      known.bottom() - client.bottom())
+                                           : DesignFrame;
+    const QRect outer(pos(), client.size().grownBy(frame));
+    const QScreen *onScreen = QGuiApplication::screenAt(outer.topLeft());
+    if (!onScreen)
+        onScreen = screen();
+    if (!onScreen)
+        return;
+    const QPoint fitted = KeepOnScreen(outer, onScreen->availableGeometry());
+    if (fitted != outer.topLeft())
+        move(fitted);
+}
+
 bool TForm::exitControl(QWidget *leaving)
 {
     auto *edit = qobject_cast<TEdit *>(leaving);
+    // An exit event never runs inside itself: a focus call from the handler moves the focus
+    // without a second one.
     if (!edit || m_exiting)
         return true;
 
+    // What an input method still holds pending was typed into this field: the check sees it,
+    // and it can follow the focus nowhere else.
+    edit->CommitPendingInput();
     m_exiting = edit;
     m_focusSetDuringExit = false;
     const bool finished = CallHandler([edit] { edit->DoExit(); });
     m_exiting = nullptr;
-    // A handler that set the focus itself, or failed, keeps the focus where it is now. The flag
-    // is set through FocusControl() while the handler runs.
+    // A handler that set the focus itself, anywhere, or failed, leaves the focus where it is
+    // now. The flag is set through FocusControl() while the handler runs.
     // cppcheck-suppress knownConditionTrueFalse
     return finished && !m_focusSetDuringExit;
 }
@@ -186,11 +228,22 @@ bool TForm::moveFocus(QWidget *target, Qt::FocusReason reason)
 
 bool TForm::FocusControl(QWidget *Control)
 {
-    // From inside an exit event the handler's own control keeps the focus; a move elsewhere
-    // runs no second exit event.
-    if (m_exiting && controlOf(Control, this) == m_exiting)
+    // From inside an exit event the handler decides where the focus ends; the move that ran
+    // the event is abandoned.
+    if (m_exiting)
         m_focusSetDuringExit = true;
     return moveFocus(Control, Qt::OtherFocusReason);
+}
+
+bool TForm::PrepareInput(QWidget *Control)
+{
+    QWidget *control = controlOf(Control, this);
+    if (!control)
+        return false;
+    if (controlOf(focusWidget(), this) != control && !m_exiting &&
+        !moveFocus(Control, Qt::OtherFocusReason))
+        return false;
+    return controlOf(focusWidget(), this) == control;
 }
 
 bool TForm::focusNextPrevChild(bool next)
@@ -250,10 +303,20 @@ bool TForm::filterWindowInput(QEvent *event)
         return m_swallowMouse;
     case QEvent::MouseMove: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->buttons() == Qt::NoButton)
+        if (mouse->buttons() == Qt::NoButton) {
+            // The release of a swallowed press may have gone to a message box's own loop; a
+            // move with no button held shows that the press is over all the same.
+            m_swallowMouse = false;
             trackHint(mouse->position().toPoint(), mouse->globalPosition().toPoint());
+        }
         // A swallowed press selects nothing by dragging on.
         return m_swallowMouse;
+    }
+    case QEvent::Enter: {
+        // A pointer that jumps into the window may bring no move at all, just its position.
+        const auto *enter = static_cast<QEnterEvent *>(event);
+        trackHint(enter->position().toPoint(), enter->globalPosition().toPoint());
+        return false;
     }
     case QEvent::MouseButtonRelease: {
         const bool swallow = m_swallowMouse;

@@ -1,7 +1,9 @@
 // A top-level form: it owns the rules for focus moves, exit events, hints and scaling.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -10,15 +12,30 @@ class QFocusEvent;
 
 namespace vcl {
 
+// Where a window of the given outer rectangle goes on a screen's available area: where it is,
+// wherever it fits; else moved by the least amount that makes it fit; a window larger than the
+// area (in width or height) starts at the area's left (or top) edge.
+QPoint KeepOnScreen(const QRect &frame, const QRect &area);
+
 // Derived forms build their controls from their description and then call Loaded().
 //
 // Before the keyboard focus moves from a control to another control of the form, the leaving
-// control's exit event runs. If the event handler sets the focus itself, the move is abandoned:
-// the other control is never entered, and the input that started the move does nothing else.
+// control's exit event runs, once. Text an input method still holds pending in the leaving
+// control is committed to it first, so the event sees what the user typed.
+//
+// The contract of the exit event: if its handler sets the focus itself (FocusControl, or a
+// field's SetFocus), the move is abandoned. The focus ends where the handler put it: back in
+// its own control, which keeps it, or in a third control, which is entered without a second
+// exit event. The control the move was heading for is never entered, and the input that
+// started the move does nothing else. Focus changes the toolkit makes on its own while the
+// handler runs, such as a message box taking the focus and giving it back, are no such call.
+//
 // This holds whatever moves the focus: Tab and Shift+Tab, a press of any mouse button, a touch
 // or a pen, the program, and an assistive technology. Presses and keys are judged before the
 // toolkit moves the focus; a move the form did not see coming is turned away as the other
-// control is entered, before any input reaches it, and then made the proper way.
+// control is entered, before any input reaches it, and then made the proper way. Whatever acts
+// on a control as input (an assistive press of a button, an assistive edit of a field) acts as
+// the user would: the focus goes there first, by this rule, and a refused move changes nothing.
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -34,6 +51,9 @@ public:
     // Delays of a hint: shown once the mouse has rested this long on a control, hidden after.
     static constexpr int HintPause = 500;
     static constexpr int HintHidePause = 2500;
+    // The window frame the description's outer size was designed with: a thin border and a
+    // caption. It stands in for the real one until the window manager has framed the window.
+    static constexpr QMargins DesignFrame{4, 23, 4, 4};
 
     // The factor by which the layout was scaled to fit the real font (1 when it is as designed).
     double ScaleFactor() const { return m_scale; }
@@ -42,6 +62,11 @@ public:
     // the focus runs first. Returns false when that event kept the focus where it was. Called
     // from a control's own exit event for that control, it keeps the focus there.
     bool FocusControl(QWidget *Control);
+
+    // Before something acts on Control as the user's input would (an assistive technology's
+    // press or edit), the focus goes to Control as a click would take it there. Returns whether
+    // Control then holds the focus; when not, the action must change nothing.
+    bool PrepareInput(QWidget *Control);
 
 protected:
     // Applies what the description cannot express: the position, scaling and hints.
@@ -62,6 +87,7 @@ private:
     void moveTurnedAway();
     QWidget *focusTargetAt(QPoint pos) const;
     void scaleControls(double factor);
+    void keepOnScreen();
     void trackHint(QPoint pos, QPoint globalPos);
     void hideHint();
     void showHint();

@@ -1,8 +1,6 @@
 // A multi-line text column with coloured lines.
 #include "vcl/richedit.h"
 
-#include "vcl/application.h"
-
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -69,12 +67,6 @@ bool TRichEdit::event(QEvent *event)
     if (event->type() == QEvent::ApplicationPaletteChange)
         updateColumnPalette();
     return QTextEdit::event(event);
-}
-
-void TRichEdit::contextMenuEvent(QContextMenuEvent *event)
-{
-    TApplication::PrepareToolkitTexts();
-    QTextEdit::contextMenuEvent(event);
 }
 
 void TRichEdit::focusInEvent(QFocusEvent *event)
