@@ -1,6 +1,7 @@
 # Installs the Debian packages that are missing; sourced by ./test and ./run.
 
-# ensure_packages PACKAGE...: install those of the packages that are not installed yet.
+# ensure_packages PACKAGE...: install those of the packages that are not installed yet. With
+# APT_NO_PROMPT set, sudo may not ask for a password: it fails instead (a test tier then skips).
 ensure_packages() {
     local missing=() pkg
     for pkg in "$@"; do
@@ -17,6 +18,7 @@ ensure_packages() {
             return 1
         }
         sudo=(sudo)
+        [ -n "${APT_NO_PROMPT:-}" ] && sudo=(sudo -n)
     fi
     # sudo resets the environment: the setting goes to apt-get through env, behind sudo.
     "${sudo[@]}" apt-get update -qq
@@ -37,5 +39,6 @@ LINT_PACKAGES=(clang-format-14 clang-tidy cppcheck)
 # What the tests and the benchmarks need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
     qt6-translations-l10n)
-# The program on a real X display under a window manager, with real input.
-DISPLAY_TEST_PACKAGES=(xvfb xauth xdotool openbox x11-utils xclip imagemagick)
+# The program on a real X display under a window manager, with real input; a clipboard manager
+# and a look at the drag's selection owner need python's X library.
+DISPLAY_TEST_PACKAGES=(xvfb xauth xdotool openbox x11-utils xclip imagemagick python3-xlib)

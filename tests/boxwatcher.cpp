@@ -27,7 +27,7 @@ void BoxWatcher::poll()
         return;
     m_closing = box;
 
-    SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}};
+    SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, box->frameGeometry()};
     const auto buttons = box->buttons();
     for (QAbstractButton *b : buttons)
         seen.buttons << b->text();

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 
@@ -13,6 +14,8 @@ struct SeenBox
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
+    // Where the box stood on the screen, frame included.
+    QRect frame;
 };
 
 // While it lives, every message box that becomes the active modal widget is recorded and closed

@@ -8,36 +8,53 @@ set -uo pipefail
 program=$(realpath "$1")
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages "${DISPLAY_TEST_PACKAGES[@]}" || exit 1
+# Inside ctest nothing may ask for a password: without the rights to install, the tier skips.
+APT_NO_PROMPT=1 ensure_packages "${DISPLAY_TEST_PACKAGES[@]}" ||
+    { echo "SKIP: the tier's packages are missing and cannot be installed here"; exit 77; }
 
 scratch=$(mktemp -d)
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 source tests/tier.sh
 
-# A display of our own.
-exec 3>"$scratch/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-if ! wait_for 10 test -s "$scratch/displayfd"; then
-    echo "SKIP: no X server could be started here"
-    cat "$scratch/xvfb.log"
-    exit 77
-fi
-export DISPLAY=":$(head -n 1 "$scratch/displayfd")"
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
-    { echo "openbox did not start"; exit 1; }
-# The check window comes before openbox manages windows; one mapped before then stays unmapped.
-sleep 1
+# A display of our own, WIDTHxHEIGHT, with openbox managing it.
+xvfb=0
+wm=0
+open_display() {
+    rm -f "$scratch/displayfd"
+    exec 3>"$scratch/displayfd"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+    xvfb=$!
+    pids+=($xvfb)
+    exec 3>&-
+    if ! wait_for 10 test -s "$scratch/displayfd"; then
+        echo "SKIP: no X server could be started here"
+        cat "$scratch/xvfb.log"
+        exit 77
+    fi
+    export DISPLAY=":$(head -n 1 "$scratch/displayfd")"
+    openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+    wm=$!
+    pids+=($wm)
+    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
+        { echo "openbox did not start"; exit 1; }
+    # The check window comes before openbox manages windows; one mapped before then stays
+    # unmapped.
+    sleep 1
+}
+close_display() {
+    kill "$wm" "$xvfb" 2>/dev/null
+    wait "$wm" "$xvfb" 2>/dev/null
+}
+open_display 1024x768
 
 app=0
 win=0
 scale=1
+SCALE_FACTOR=
 start_program() {
-    QT_QPA_PLATFORM=xcb "$program" >"$scratch/program.log" 2>&1 &
+    env QT_QPA_PLATFORM=xcb ${SCALE_FACTOR:+QT_SCALE_FACTOR=$SCALE_FACTOR} "$program" \
+        >"$scratch/program.log" 2>&1 &
     app=$!
     pids+=($app)
     win=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app" --name Multiplizieren | head -n 1)
@@ -85,13 +102,14 @@ FIELD2="272 22"
 BUTTON="460 20"
 
 check_columns() { # from the button: Tab, Tab, Tab through the three columns
-    local what=$1
+    local what=$1 before=$failures
     key Tab
     [ "$(copied)" = "$expected_halving" ] || fail "$what: the halving column reads '$(copied)'"
     key Tab
     [ "$(copied)" = "$expected_doubling" ] || fail "$what: the doubling column"
     key Tab
     [ "$(copied)" = "$expected_sums" ] || fail "$what: the sum column reads '$(copied)'"
+    [ "$failures" -eq "$before" ]
 }
 
 # Red pixels in a designed rectangle of the window, on a screenshot taken now.
@@ -106,7 +124,7 @@ red_pixels_now() {
 # --- The worked example, pressed by a click; the colours.
 start_program
 click $BUTTON
-check_columns "worked example"
+check_columns "worked example" || true
 halving_red=$(red_pixels_now 16 48 121 257)
 sums_red=$(red_pixels_now 400 48 121 257)
 if [ "${halving_red:-0}" -gt 20 ] && [ "${sums_red:-1}" -eq 0 ]; then
@@ -143,6 +161,8 @@ start_program
 click 272 150 # into the doubling column
 type_text 5000
 key ctrl+a
+drag_owner() { /usr/bin/python3 tests/selection_owner.py XdndSelection; }
+[ "$(drag_owner)" = 0 ] || fail "drop: a drag was under way before it began"
 # Press on the selected text, drag it onto the second field and let go.
 xdotool mousemove --window "$win" $(at 318 60) mousedown 1
 sleep 0.2
@@ -152,6 +172,8 @@ for step in 70 60 50 40 30 22; do
 done
 xdotool mousemove --window "$win" $(at 272 22)
 sleep 0.2
+# The field is judged only if the text really was being dragged: the drag owns its selection.
+[ "$(drag_owner)" != 0 ] && pass "drop: the drag began" || fail "drop: no drag began"
 xdotool mouseup 1
 sleep 0.4
 box_open && { fail "drop: a box appeared"; key Return; }
@@ -194,8 +216,7 @@ stop_program
 start_program
 key Tab Tab # Faktor_eins -> Faktor_zwei -> Button1
 key KP_Enter
-check_columns "keypad Enter"
-pass "keypad Enter pressed the focused button"
+check_columns "keypad Enter" && pass "keypad Enter pressed the focused button"
 stop_program
 
 # --- A box minimised through the window manager comes back.
@@ -216,6 +237,66 @@ if wait_for 5 box_open; then
 else
     fail "minimise: no box"
 fi
+stop_program
+
+# --- Closing hands the copied text to the clipboard manager.
+/usr/bin/python3 tests/clipboard_manager.py >"$scratch/clipboard.log" 2>&1 &
+pids+=($!)
+wait_for 5 grep -q ready "$scratch/clipboard.log" || fail "the clipboard manager did not start"
+start_program
+key ctrl+a ctrl+c # "149"
+key alt+F4 # openbox closes the active window
+if wait_for 10 sh -c "! kill -0 $app"; then
+    pass "closing ended the program"
+else
+    fail "closing left the program running"
+    kill -KILL "$app" 2>/dev/null
+fi
+wait "$app" 2>/dev/null
+saved=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+[ "$saved" = 149 ] && pass "the copied text outlived the program" ||
+    fail "after closing, the clipboard holds '$saved' ($(tr '\n' ' ' <"$scratch/clipboard.log"))"
+
+# --- On a screen too small for the designed place, and on one scaled by 2, the whole window,
+# frame included, is on the screen.
+on_screen() {
+    local what=$1 width=$2 height=$3 x y w h left right top bottom
+    x=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left X: *//p')
+    y=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')
+    w=$(xwininfo -id "$win" | sed -n 's/.*Width: *//p')
+    h=$(xwininfo -id "$win" | sed -n 's/.*Height: *//p')
+    read -r left right top bottom < <(xprop -id "$win" _NET_FRAME_EXTENTS |
+        sed -n 's/.*= *//p' | tr -d ,)
+    # A window larger than the screen starts at its edge (a scaled frame's thin border may be
+    # rounded away in the window's own units: a pixel or two).
+    local fw=$((left + w + right)) fh=$((top + h + bottom)) fx=$((x - left)) fy=$((y - top))
+    if { { [ "$fw" -gt "$width" ] && [ "$fx" -ge 0 ] && [ "$fx" -le 2 ]; } ||
+        { [ "$fx" -ge 0 ] && [ $((fx + fw)) -le "$width" ]; }; } &&
+        { { [ "$fh" -gt "$height" ] && [ "$fy" -ge 0 ] && [ "$fy" -le 2 ]; } ||
+            { [ "$fy" -ge 0 ] && [ $((fy + fh)) -le "$height" ]; }; }; then
+        pass "$what: the window is on the screen (client at $x,$y, $w x $h)"
+    else
+        fail "$what: the window leaves the screen (client at $x,$y, $w x $h, frame $left $right $top $bottom)"
+    fi
+    import -window root "$scratch/screen.png" 2>/dev/null
+    [ -n "${SCREENSHOT_DIR:-}" ] && cp "$scratch/screen.png" "$SCREENSHOT_DIR/real-display-$4.png"
+    return 0
+}
+close_display
+open_display 640x480
+start_program
+on_screen "640 x 480" 640 480 small
+# A refusal on the small screen: the box shows, and OK closes it.
+type_text abc
+key Tab
+expect_box_then_close "refusal on a small screen"
+stop_program
+close_display
+open_display 1024x768
+SCALE_FACTOR=2
+start_program
+SCALE_FACTOR=
+on_screen "1024 x 768 at scale 2" 1024 768 scaled
 stop_program
 
 finish "real display"

@@ -6,11 +6,13 @@
 #include "vcl/application.h"
 #include "vcl/button.h"
 #include "vcl/edit.h"
+#include "vcl/form.h"
 #include "vcl/label.h"
 #include "vcl/richedit.h"
 #include "window/rechenblatt.h"
 
 #include <QAccessible>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -72,6 +74,8 @@ private slots:
     void hintsAndAccessibleTexts_data();
     void hintsAndAccessibleTexts();
     void toolkitTextsAreGerman();
+    void windowStartsOnTheScreen();
+    void boxOnTheScreenOfTheWindow();
 
     void workedExample();
     void tables_data();
@@ -217,10 +221,16 @@ void TestRechenblatt::toolkitTextsAreGerman()
 {
     Window w;
     QVERIFY(w.ok);
+    // What an assistive technology reads before any menu has been opened.
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(w.form.Button1);
+    QCOMPARE(button->actionInterface()->localizedActionDescription(
+                 QAccessibleActionInterface::pressAction()),
+             QStringLiteral("Aktion auslösen"));
+
     const QStringList editCommands{"Rückgängig", "Wiederherstellen", "Ausschneiden",   "Kopieren",
                                    "Einfügen",   "Löschen",          "Alles auswählen"};
-    // The context menu a user opens over a field and over a column.
-    for (QWidget *over : {static_cast<QWidget *>(w.form.Faktor_eins), w.form.RE2->viewport()}) {
+    // The context menu a user opens over a column, the first in this process, and over a field.
+    for (QWidget *over : {w.form.RE2->viewport(), static_cast<QWidget *>(w.form.Faktor_eins)}) {
         const QPoint centre = over->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, centre, over->mapToGlobal(centre));
         QCoreApplication::sendEvent(over, &event);
@@ -235,6 +245,60 @@ void TestRechenblatt::toolkitTextsAreGerman()
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QCOMPARE(commands, editCommands);
     }
+}
+
+void TestRechenblatt::windowStartsOnTheScreen()
+{
+    // Run on the ordinary test screen, where the designed place fits, and again on a 640 x 480
+    // one, where it does not.
+    Window w;
+    QVERIFY(w.ok);
+    const QRect area = w.form.screen()->availableGeometry();
+    // The frame as the window system has it, or as the layer assumes it while it has none.
+    const QSize outer = w.form.frameGeometry() != w.form.geometry()
+                            ? w.form.frameGeometry().size()
+                            : w.form.size().grownBy(TForm::DesignFrame);
+    const QPoint designed(183, 7);
+    QVERIFY(QRect(w.form.pos(), outer).intersects(area));
+    if (area.contains(QRect(designed, outer))) {
+        QCOMPARE(w.form.pos(), designed);
+    } else {
+        QVERIFY2(area.contains(QRect(w.form.pos(), outer)),
+                 qPrintable(QStringLiteral("at %1,%2").arg(w.form.pos().x()).arg(w.form.pos().y())));
+        // Moved by no more than it takes: an axis that fits keeps its designed place.
+        if (outer.height() + designed.y() <= area.bottom() + 1)
+            QCOMPARE(w.form.pos().y(), designed.y());
+        QCOMPARE(w.form.pos().x(), area.right() + 1 - outer.width());
+    }
+    QCOMPARE(w.form.size(), QSize(557, 309));
+}
+
+void TestRechenblatt::boxOnTheScreenOfTheWindow()
+{
+    // With two screens (run again with a second one to the right), the window on the last and
+    // the pointer on the first: the box shows where the window is.
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const QScreen *windowScreen = screens.back();
+    const QRect area = windowScreen->availableGeometry();
+    TRechenblatt form;
+    form.move(area.topLeft() + QPoint(60, 40));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.screen(), windowScreen);
+    QCursor::setPos(screens.front()->geometry().topLeft() + QPoint(20, 20));
+
+    QTest::keyClick(form.Faktor_eins, Qt::Key_Delete);
+    QTest::keyClicks(form.Faktor_eins, QStringLiteral("abc"));
+    BoxWatcher watcher;
+    QTest::keyClick(form.Faktor_eins, Qt::Key_Tab);
+    QCOMPARE(watcher.boxes.size(), 1);
+    const QPoint centre = watcher.boxes.front().frame.center();
+    QVERIFY2((centre - area.center()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box centred at %1,%2, screen centre %3,%4")
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(area.center().x())
+                            .arg(area.center().y())));
 }
 
 void TestRechenblatt::workedExample()

@@ -11,7 +11,9 @@
 #include "vcl/richedit.h"
 #include "vcl/sysutils.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QProxyStyle>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -58,10 +60,13 @@ public:
 
         first->OnExit = [this](TObject *) {
             exits << QStringLiteral("first");
+            textsAtExit << first->text();
             if (showBoxOnExit)
                 ShowMessage(QStringLiteral("Hinweis"));
             if (refuseFirst)
                 first->SetFocus();
+            if (focusOnFirstExit)
+                FocusControl(focusOnFirstExit);
             if (throwOnFirstExit)
                 throw Exception(QStringLiteral("Feld kaputt"));
         };
@@ -83,7 +88,11 @@ public:
     bool refuseFirst = false;
     bool showBoxOnExit = false;
     bool throwOnFirstExit = false;
+    // A control the first field's exit handler gives the focus to.
+    QWidget *focusOnFirstExit = nullptr;
     QStringList exits;
+    // The first field's text as its exit handler read it.
+    QStringList textsAtExit;
     int clicks = 0;
 };
 
@@ -150,6 +159,61 @@ QWidget *moveFocus(ProbeForm &form, Move move)
     return nullptr;
 }
 
+// Counts the input events that reach a control or any widget inside it.
+class InputCounter : public QObject
+{
+public:
+    explicit InputCounter(QWidget *control)
+    {
+        control->installEventFilter(this);
+        const auto children = control->findChildren<QWidget *>();
+        for (QWidget *child : children)
+            child->installEventFilter(this);
+    }
+
+    int mouse = 0;
+    // Moves with a button held, and moves of a pointer that only hovers.
+    int moves = 0;
+    int hoverMoves = 0;
+    int touch = 0;
+    int menus = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            ++mouse;
+            break;
+        case QEvent::MouseMove:
+            if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+                ++hoverMoves;
+            else
+                ++moves;
+            break;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            ++touch;
+            break;
+        case QEvent::ContextMenu:
+            ++menus;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+// The hint label, while one is shown.
+bool hintShown()
+{
+    return QToolTip::isVisible();
+}
+
 } // namespace
 
 class TestVcl : public QObject
@@ -163,7 +227,21 @@ private slots:
     void focusMoveRunsExitAndMovesOn();
     void refocusingExitAbandonsMove_data();
     void refocusingExitAbandonsMove();
+    void boxInsideExitRunsNoFurtherExit_data();
     void boxInsideExitRunsNoFurtherExit();
+    void exitHandlerFocusingThirdControlEndsThere_data();
+    void exitHandlerFocusingThirdControlEndsThere();
+    void pendingInputIsCommittedBeforeExit_data();
+    void pendingInputIsCommittedBeforeExit();
+    void pendingInputFollowsNoTurnedAwayMove();
+    void otherPressesGoThroughExit_data();
+    void otherPressesGoThroughExit();
+    void assistiveEditsGoThroughExit_data();
+    void assistiveEditsGoThroughExit();
+    void assistiveTextMatchesField();
+    void refusedPressSwallowsItsGesture_data();
+    void refusedPressSwallowsItsGesture();
+    void pointerMovesPassAfterReleaseLostToBox();
     void failingExitShowsErrorAndKeepsFocus();
     void switchingWindowsRunsNoExit();
     void enteringEditSelectsOnlyByKeyboardOrProgram();
@@ -199,6 +277,11 @@ private slots:
     void hintShownAfterPauseAndOnlyWithText();
     void hintWaitsForThePointerToRest();
     void hintAppearsWhereThePointerRests();
+    void hintComesWhenPointerEntersWithoutMoving();
+    void keyHidesHint();
+
+    void keepOnScreen_data();
+    void keepOnScreen();
 };
 
 void TestVcl::cleanup()
@@ -285,8 +368,21 @@ void TestVcl::refocusingExitAbandonsMove()
     QCOMPARE(form.exits.size(), refusals + 1);
 }
 
+void TestVcl::boxInsideExitRunsNoFurtherExit_data()
+{
+    QTest::addColumn<Move>("move");
+    QTest::newRow("Tab") << Move::Tab;
+    QTest::newRow("click into an edit") << Move::ClickEdit;
+    QTest::newRow("click on the button") << Move::ClickButton;
+    QTest::newRow("accessibility focus action") << Move::Accessibility;
+    QTest::newRow("the program's focus call") << Move::Program;
+}
+
 void TestVcl::boxInsideExitRunsNoFurtherExit()
 {
+    // The box takes the focus and gives it back: the toolkit's doing, not the handler's, so
+    // the move goes on.
+    QFETCH(Move, move);
     ProbeForm form;
     form.showBoxOnExit = true;
     form.show();
@@ -294,11 +390,315 @@ void TestVcl::boxInsideExitRunsNoFurtherExit()
     QTRY_VERIFY(form.first->hasFocus());
 
     BoxWatcher watcher;
-    QTest::keyClick(form.first, Qt::Key_Tab);
-    QCOMPARE(watcher.boxes.size(), 1);
+    QWidget *target = moveFocus(form, move);
+    QTRY_COMPARE(watcher.boxes.size(), 1);
     QTRY_VERIFY(form.isActiveWindow());
-    QTRY_VERIFY(form.second->hasFocus());
+    QTRY_VERIFY(target->hasFocus());
     QCOMPARE(form.exits, QStringList{QStringLiteral("first")});
+}
+
+void TestVcl::exitHandlerFocusingThirdControlEndsThere_data()
+{
+    // Every way but the double click, whose second press is a move of its own from wherever
+    // the first one left the focus.
+    QTest::addColumn<Move>("move");
+    for (const auto &[name, move] : std::initializer_list<std::pair<const char *, Move>>{
+             {"Tab", Move::Tab},
+             {"Shift+Tab", Move::Backtab},
+             {"click into an edit", Move::ClickEdit},
+             {"right click into an edit", Move::RightClickEdit},
+             {"middle click into an edit", Move::MiddleClickEdit},
+             {"click into a column's viewport", Move::ClickColumn},
+             {"click on the button", Move::ClickButton},
+             {"touch tap on an edit", Move::TouchEdit},
+             {"accessibility focus action", Move::Accessibility},
+             {"the program's focus call", Move::Program},
+             {"a focus call into the toolkit", Move::Toolkit}})
+        QTest::newRow(name) << move;
+}
+
+void TestVcl::exitHandlerFocusingThirdControlEndsThere()
+{
+    QFETCH(Move, move);
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+    // A third control: neither the field nor where any of the moves is heading.
+    auto *third = new TEdit(&form);
+    third->setGeometry(10, 130, 100, 26);
+    third->show();
+    QWidget::setTabOrder(form.column, third);
+    form.focusOnFirstExit = third;
+    QSignalSpy secondEntered(form.second, &QLineEdit::selectionChanged);
+
+    QWidget *target = moveFocus(form, move);
+    QTRY_VERIFY(third->hasFocus());
+    QVERIFY(!target->hasFocus());
+    // Once: the handler's own focus call runs no exit event inside the running one.
+    QCOMPARE(form.exits, QStringList{QStringLiteral("first")});
+    QCOMPARE(secondEntered.count(), 0);
+    QCOMPARE(form.clicks, 0);
+    QTest::qWait(20);
+    QVERIFY(third->hasFocus());
+
+    // The focus is where the keyboard carries on from.
+    form.focusOnFirstExit = nullptr;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(form.first->hasFocus());
+}
+
+void TestVcl::pendingInputIsCommittedBeforeExit_data()
+{
+    focusMoveRunsExitAndMovesOn_data();
+}
+
+void TestVcl::pendingInputIsCommittedBeforeExit()
+{
+    QFETCH(Move, move);
+    ProbeForm form;
+    form.refuseFirst = true;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+    form.first->selectAll();
+    QTest::keyClicks(form.first, QStringLiteral("12"));
+    // An input method holds an "a" pending, waiting for the next key.
+    QInputMethodEvent pending(QStringLiteral("a"), {});
+    QCoreApplication::sendEvent(form.first, &pending);
+    const QString secondText = form.second->text();
+
+    moveFocus(form, move);
+    QTRY_VERIFY(!form.exits.isEmpty());
+    QCOMPARE(form.textsAtExit.front(), QStringLiteral("12a"));
+    QTRY_VERIFY(form.first->hasFocus());
+    QCOMPARE(form.first->text(), QStringLiteral("12a"));
+    QCOMPARE(form.second->text(), secondText);
+    QCOMPARE(form.column->toPlainText(), QString());
+}
+
+void TestVcl::pendingInputFollowsNoTurnedAwayMove()
+{
+    // The toolkit moves the focus before the form can judge it; the pending letter still
+    // belongs to the field it was typed into, not to the control that took the focus.
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+    form.first->selectAll();
+    QTest::keyClicks(form.first, QStringLiteral("12"));
+    QInputMethodEvent pending(QStringLiteral("a"), {});
+    QCoreApplication::sendEvent(form.first, &pending);
+
+    form.column->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(form.column->hasFocus());
+    QCOMPARE(form.textsAtExit, QStringList{QStringLiteral("12a")});
+    QCOMPARE(form.first->text(), QStringLiteral("12a"));
+    QCOMPARE(form.column->toPlainText(), QString());
+}
+
+void TestVcl::otherPressesGoThroughExit_data()
+{
+    QTest::addColumn<bool>("assistive");
+    QTest::newRow("an assistive technology's press") << true;
+    QTest::newRow("the program's click") << false;
+}
+
+void TestVcl::otherPressesGoThroughExit()
+{
+    QFETCH(bool, assistive);
+    ProbeForm form;
+    form.refuseFirst = true;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+    const auto press = [&] {
+        if (assistive) {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form.button);
+            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            form.button->click();
+        }
+    };
+
+    press();
+    QTRY_COMPARE(form.exits, QStringList{QStringLiteral("first")});
+    QTest::qWait(250); // an assistive press is animated for 100 ms
+    QCOMPARE(form.clicks, 0);
+    QVERIFY(form.first->hasFocus());
+
+    form.refuseFirst = false;
+    press();
+    QTRY_COMPARE(form.clicks, 1);
+    QVERIFY(form.button->hasFocus());
+    QCOMPARE(form.exits.size(), 2);
+}
+
+void TestVcl::assistiveEditsGoThroughExit_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("edited");
+    // The second field reads "second".
+    QTest::newRow("set the text") << "set"
+                                  << "5000";
+    QTest::newRow("insert text") << "insert"
+                                 << "se5000cond";
+    QTest::newRow("delete text") << "delete"
+                                 << "sond";
+    QTest::newRow("replace text") << "replace"
+                                  << "s5000nd";
+}
+
+void TestVcl::assistiveEditsGoThroughExit()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, edited);
+    ProbeForm form;
+    form.refuseFirst = true;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+    QAccessibleInterface *second = QAccessible::queryAccessibleInterface(form.second);
+    QVERIFY(second->editableTextInterface());
+    const auto apply = [&] {
+        if (operation == u"set")
+            second->setText(QAccessible::Value, QStringLiteral("5000"));
+        else if (operation == u"insert")
+            second->editableTextInterface()->insertText(2, QStringLiteral("5000"));
+        else if (operation == u"delete")
+            second->editableTextInterface()->deleteText(1, 3);
+        else
+            second->editableTextInterface()->replaceText(1, 4, QStringLiteral("5000"));
+    };
+
+    BoxWatcher watcher;
+    apply();
+    QCOMPARE(form.exits, QStringList{QStringLiteral("first")});
+    QCOMPARE(form.second->text(), QStringLiteral("second"));
+    QTRY_VERIFY(form.first->hasFocus());
+
+    form.refuseFirst = false;
+    apply();
+    QCOMPARE(form.second->text(), edited);
+    QVERIFY(form.second->hasFocus());
+    QCOMPARE(form.exits.size(), 2);
+    // An edit of the user's: Ctrl+Z takes it back.
+    QTest::keyClick(form.second, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form.second->text(), QStringLiteral("second"));
+}
+
+void TestVcl::assistiveTextMatchesField()
+{
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+    QAccessibleInterface *first = QAccessible::queryAccessibleInterface(form.first);
+    QAccessibleTextInterface *text = first->textInterface();
+    QVERIFY(text);
+    QCOMPARE(first->role(), QAccessible::EditableText);
+    QVERIFY(first->state().editable);
+    QVERIFY(first->state().focused);
+    QCOMPARE(first->text(QAccessible::Value), QStringLiteral("first"));
+    QCOMPARE(first->text(QAccessible::Description), QStringLiteral("Erstes Feld"));
+    QCOMPARE(text->characterCount(), 5);
+    QCOMPARE(text->text(1, 3), QStringLiteral("ir"));
+    // Entered by the program: the whole text is selected.
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 5));
+    text->setSelection(0, 1, 2);
+    QCOMPARE(form.first->selectedText(), QStringLiteral("i"));
+    text->setCursorPosition(3);
+    QCOMPARE(text->cursorPosition(), 3);
+    QCOMPARE(text->selectionCount(), 0);
+    // Characters lie left to right inside the field, where the field says they are.
+    const QRect r1 = text->characterRect(1);
+    const QRect r3 = text->characterRect(3);
+    QVERIFY(r1.isValid() && r3.isValid());
+    QVERIFY(r1.x() < r3.x());
+    QCOMPARE(text->offsetAtPoint(r3.center()), form.first->cursorPositionAt(
+                                                   form.first->mapFromGlobal(r3.center())));
+}
+
+void TestVcl::refusedPressSwallowsItsGesture_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("left press, drag with the button held, release") << "drag";
+    QTest::newRow("right press (its context menu)") << "right";
+    QTest::newRow("touch tap (and the mouse events made of it)") << "touch";
+}
+
+void TestVcl::refusedPressSwallowsItsGesture()
+{
+    QFETCH(QString, gesture);
+    ProbeForm form;
+    form.refuseFirst = true;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+    const InputCounter reached(form.second);
+
+    if (gesture == u"drag") {
+        QTest::mousePress(form.second, Qt::LeftButton, {}, QPoint(5, 10));
+        QTRY_COMPARE(form.exits.size(), 1);
+        QTest::mouseMove(form.second, QPoint(40, 12));
+        QTest::mouseMove(form.second, QPoint(80, 12));
+        QTest::mouseRelease(form.second, Qt::LeftButton, {}, QPoint(80, 12));
+    } else if (gesture == u"right") {
+        QTest::mouseClick(form.second, Qt::RightButton);
+    } else {
+        touchTap(form.second);
+    }
+    QTRY_COMPARE(form.exits.size(), 1);
+    QTest::qWait(50);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(reached.mouse, 0);
+    QCOMPARE(reached.moves, 0);
+    QCOMPARE(reached.touch, 0);
+    QCOMPARE(reached.menus, 0);
+    QCOMPARE(form.second->selectedText(), QString());
+    QVERIFY(form.first->hasFocus());
+}
+
+void TestVcl::pointerMovesPassAfterReleaseLostToBox()
+{
+    // On a real display the release of a refused press goes to the window while the box is
+    // open, which keeps it from the form. The pointer's later moves must reach the controls.
+    ProbeForm form;
+    form.showBoxOnExit = true;
+    form.refuseFirst = true;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.first->hasFocus());
+    form.second->setMouseTracking(true);
+    InputCounter reached(form.second);
+
+    bool releasedDuringBox = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || releasedDuringBox)
+            return;
+        releasedDuringBox = true;
+        QTest::mouseRelease(form.second, Qt::LeftButton, {}, QPoint(5, 10));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll.start(5);
+    QTest::mousePress(form.second, Qt::LeftButton, {}, QPoint(5, 10));
+    QTRY_VERIFY(releasedDuringBox);
+    poll.stop();
+    QTRY_VERIFY(form.first->hasFocus());
+    QCOMPARE(QGuiApplication::mouseButtons(), Qt::NoButton);
+
+    // Only the moves after the box count; the press brought one of its own before it.
+    reached.hoverMoves = 0;
+    QTest::mouseMove(form.second, QPoint(20, 12));
+    QTest::mouseMove(form.second, QPoint(30, 12));
+    QTRY_VERIFY(reached.hoverMoves > 0);
+    QCOMPARE(reached.moves, 0);
+    QCOMPARE(reached.mouse, 0);
 }
 
 void TestVcl::failingExitShowsErrorAndKeepsFocus()
@@ -880,6 +1280,67 @@ void TestVcl::hintAppearsWhereThePointerRests()
     QVERIFY2(offset.manhattanLength() < 48,
              qPrintable(
                  QStringLiteral("hint at %1,%2 from the pointer").arg(offset.x()).arg(offset.y())));
+}
+
+void TestVcl::hintComesWhenPointerEntersWithoutMoving()
+{
+    // A pointer that jumps into the window brings only its position, with no move after it.
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QPoint rest = form.first->geometry().center();
+    QEnterEvent enter(rest, rest, form.mapToGlobal(rest));
+    QCoreApplication::sendEvent(form.windowHandle(), &enter);
+    QTRY_VERIFY(hintShown());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Erstes Feld"));
+    QToolTip::hideText();
+}
+
+void TestVcl::keyHidesHint()
+{
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseMove(form.first);
+    QTRY_VERIFY(hintShown());
+    QElapsedTimer sinceKey;
+    sinceKey.start();
+    // As the window system delivers a key: to the window first.
+    QTest::keyClick(form.windowHandle(), Qt::Key_End);
+    QTRY_VERIFY_WITH_TIMEOUT(!hintShown(), TForm::HintHidePause);
+    QVERIFY2(sinceKey.elapsed() < TForm::HintHidePause / 2,
+             qPrintable(QString::number(sinceKey.elapsed())));
+}
+
+void TestVcl::keepOnScreen_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("placed");
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("fits: stays as designed") << QRect(183, 7, 565, 336) << screen << QPoint(183, 7);
+    QTest::newRow("too far right: moved left just enough")
+        << QRect(183, 7, 565, 336) << QRect(0, 0, 640, 480) << QPoint(75, 7);
+    QTest::newRow("too far down: moved up just enough")
+        << QRect(183, 300, 565, 336) << QRect(0, 0, 1024, 600) << QPoint(183, 264);
+    QTest::newRow("wider than the area: its left edge")
+        << QRect(183, 7, 565, 336) << QRect(0, 0, 512, 384) << QPoint(0, 7);
+    QTest::newRow("higher than the area: its top edge")
+        << QRect(20, 7, 565, 336) << QRect(0, 0, 1024, 300) << QPoint(20, 0);
+    QTest::newRow("above and left of the area: moved in")
+        << QRect(-40, -10, 565, 336) << QRect(0, 30, 1024, 738) << QPoint(0, 30);
+    QTest::newRow("an area that does not start at the origin")
+        << QRect(1900, 7, 565, 336) << QRect(1024, 0, 1280, 1024) << QPoint(1739, 7);
+    QTest::newRow("exactly as wide as the area") << QRect(10, 7, 640, 336) << QRect(0, 0, 640, 480)
+                                                 << QPoint(0, 7);
+}
+
+void TestVcl::keepOnScreen()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, placed);
+    QCOMPARE(KeepOnScreen(frame, area), placed);
 }
 
 QTEST_MAIN(TestVcl)

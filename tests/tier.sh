@@ -3,8 +3,14 @@
 # Processes the tier started; they end, and the scratch folder goes, when the tier ends.
 pids=()
 cleanup() {
+    local pid deadline=$((SECONDS + 10))
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
+    # A process that ignores the request is not waited for without end.
+    for pid in "${pids[@]}"; do
+        while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
+        kill -KILL "$pid" 2>/dev/null
+    done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
     rm -rf "$scratch"
 }
 trap cleanup EXIT

@@ -8,13 +8,18 @@ set -uo pipefail
 program=$(realpath "$1")
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages "${WAYLAND_TEST_PACKAGES[@]}" || exit 1
+# Inside ctest nothing may ask for a password: without the rights to install, the tier skips.
+APT_NO_PROMPT=1 ensure_packages "${WAYLAND_TEST_PACKAGES[@]}" ||
+    { echo "SKIP: the tier's packages are missing and cannot be installed here"; exit 77; }
 
 # sway refuses to run as root: as root, the compositor and the program run as a user of their own.
 user=$(id -un)
 if [ "$(id -u)" -eq 0 ]; then
     user=rechenblatt-wayland
-    id "$user" >/dev/null 2>&1 || useradd --system --create-home --shell /usr/sbin/nologin "$user"
+    if ! id "$user" >/dev/null 2>&1; then
+        useradd --system --create-home --shell /usr/sbin/nologin "$user"
+        created_user=1
+    fi
 fi
 scratch=$(mktemp -d)
 chmod 755 "$scratch"
@@ -49,8 +54,10 @@ as_user() {
 
 source tests/tier.sh
 if [ "$(id -u)" -eq 0 ]; then
-    # Whatever the tier's own user still runs ends with the tier.
-    trap 'pkill -KILL -u "$user" 2>/dev/null; cleanup' EXIT
+    # Whatever the tier's own user still runs ends with the tier, and the user goes again when
+    # the tier made it.
+    trap 'pkill -KILL -u "$user" 2>/dev/null; cleanup
+        [ -n "${created_user:-}" ] && userdel --remove "$user" 2>/dev/null' EXIT
 fi
 
 AS_USER_EXEC=1 as_user env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
@@ -172,6 +179,10 @@ stop_program
 # --- A hint appears where the pointer rests. The toolkit's idea of the cursor position follows
 # presses only; before the first one it is the window's corner.
 start_program
+# From outside the window straight onto the field: the window learns of the pointer by its
+# entry alone, with no move inside.
+as_user swaymsg -q seat seat0 cursor set 1015 760
+sleep 0.3
 pointer 60 22
 sleep 0.15
 screenshot "$scratch/before-hint.png"

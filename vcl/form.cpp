@@ -171,23 +171,23 @@ void TForm::showEvent(QShowEvent *event)
 
 void TForm::keepOnScreen()
 {
-    // Before the window manager has framed the window its frame is not known yet; the one the
-    // description's outer size was designed with stands in for it.
+    // The designed position is the frame's. Until the window manager has framed the window its
+    // frame is not known, and the one the description's outer size was designed with stands in
+    // for it; once it is known, the window is placed again by the real one.
     const QRect client = geometry();
     const QRect known = frameGeometry();
-    const QMargins frame = known != client ? QMargins(client.left() - known.left(),
-                                                      client.top() - known.top(),
-                                                      known.right() - client.right(),
-                                                      known.bottom() - client.bottom())
-                                           : DesignFrame;
-    const QRect outer(pos(), client.size().grownBy(frame));
+    const bool framed = known != client;
+    if (!m_designedPosition)
+        m_designedPosition = pos();
+    const QSize outerSize = framed ? known.size() : client.size().grownBy(DesignFrame);
+    const QRect outer(*m_designedPosition, outerSize);
     const QScreen *onScreen = QGuiApplication::screenAt(outer.topLeft());
     if (!onScreen)
         onScreen = screen();
     if (!onScreen)
         return;
     const QPoint fitted = KeepOnScreen(outer, onScreen->availableGeometry());
-    if (fitted != outer.topLeft())
+    if (framed ? known.topLeft() != fitted : pos() != fitted)
         move(fitted);
 }
 
@@ -338,6 +338,14 @@ bool TForm::filterWindowInput(QEvent *event)
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
         return m_swallowTouch;
+    case QEvent::Expose:
+    case QEvent::Move:
+        // Placed once more as soon as the window manager has framed the window.
+        if (!m_placedByFrame && frameGeometry() != geometry()) {
+            m_placedByFrame = true;
+            keepOnScreen();
+        }
+        return false;
     case QEvent::KeyPress:
     case QEvent::Leave:
         hideHint();

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 class QFocusEvent;
 
 namespace vcl {
@@ -115,6 +117,10 @@ private:
     bool m_swallowTouch = false;
 
     bool m_shown = false;
+    // Where the description places the window's frame, and whether the window was placed again
+    // by the frame the window manager gave it.
+    std::optional<QPoint> m_designedPosition;
+    bool m_placedByFrame = false;
     double m_scale = 1.0;
 
     QTimer m_hintTimer;
