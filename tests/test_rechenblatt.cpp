@@ -263,8 +263,9 @@ void TestRechenblatt::windowStartsOnTheScreen()
     if (area.contains(QRect(designed, outer))) {
         QCOMPARE(w.form.pos(), designed);
     } else {
-        QVERIFY2(area.contains(QRect(w.form.pos(), outer)),
-                 qPrintable(QStringLiteral("at %1,%2").arg(w.form.pos().x()).arg(w.form.pos().y())));
+        QVERIFY2(
+            area.contains(QRect(w.form.pos(), outer)),
+            qPrintable(QStringLiteral("at %1,%2").arg(w.form.pos().x()).arg(w.form.pos().y())));
         // Moved by no more than it takes: an axis that fits keeps its designed place.
         if (outer.height() + designed.y() <= area.bottom() + 1)
             QCOMPARE(w.form.pos().y(), designed.y());

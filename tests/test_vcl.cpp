@@ -618,8 +618,8 @@ void TestVcl::assistiveTextMatchesField()
     const QRect r3 = text->characterRect(3);
     QVERIFY(r1.isValid() && r3.isValid());
     QVERIFY(r1.x() < r3.x());
-    QCOMPARE(text->offsetAtPoint(r3.center()), form.first->cursorPositionAt(
-                                                   form.first->mapFromGlobal(r3.center())));
+    QCOMPARE(text->offsetAtPoint(r3.center()),
+             form.first->cursorPositionAt(form.first->mapFromGlobal(r3.center())));
 }
 
 void TestVcl::refusedPressSwallowsItsGesture_data()
@@ -1331,8 +1331,8 @@ void TestVcl::keepOnScreen_data()
         << QRect(-40, -10, 565, 336) << QRect(0, 30, 1024, 738) << QPoint(0, 30);
     QTest::newRow("an area that does not start at the origin")
         << QRect(1900, 7, 565, 336) << QRect(1024, 0, 1280, 1024) << QPoint(1739, 7);
-    QTest::newRow("exactly as wide as the area") << QRect(10, 7, 640, 336) << QRect(0, 0, 640, 480)
-                                                 << QPoint(0, 7);
+    QTest::newRow("exactly as wide as the area")
+        << QRect(10, 7, 640, 336) << QRect(0, 0, 640, 480) << QPoint(0, 7);
 }
 
 void TestVcl::keepOnScreen()

@@ -75,8 +75,7 @@ class CentredBox : public QMessageBox
 public:
     CentredBox(Icon icon, const QString &text, QWidget *owner)
         : QMessageBox(icon, ApplicationTitle(), text, QMessageBox::Ok), m_owner(owner)
-    {
-    }
+    {}
 
 protected:
     void showEvent(QShowEvent *event) override

@@ -23,8 +23,7 @@ QAccessibleInterface *editFactory(const QString &className, QObject *object)
 } // namespace
 
 TEditAccessible::TEditAccessible(TEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText)
-{
-}
+{}
 
 TEdit *TEditAccessible::edit() const
 {
@@ -130,7 +129,7 @@ QRect TEditAccessible::characterRect(int offset) const
     const int caretX = metrics.horizontalAdvance(text.left(edit()->cursorPosition()));
     const int x = caret.x() + metrics.horizontalAdvance(text.left(offset)) - caretX;
     const QRect local(x, caret.y(), metrics.horizontalAdvance(text.at(offset)), caret.height());
-    return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+    return {edit()->mapToGlobal(local.topLeft()), local.size()};
 }
 
 int TEditAccessible::offsetAtPoint(const QPoint &point) const

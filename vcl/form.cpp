@@ -11,8 +11,8 @@
 #include <QFontMetrics>
 #include <QInputDevice>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QToolTip>
 #include <QTouchEvent>
 #include <QWindow>

@@ -3,8 +3,8 @@
 
 #include <QMargins>
 #include <QPoint>
-#include <QRect>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
