@@ -53,6 +53,9 @@ win=0
 scale=1
 SCALE_FACTOR=
 start_program() {
+    # The pointer waits off the window: a hint of a field under it would be a window of the
+    # program's too.
+    xdotool mousemove 1 1
     env QT_QPA_PLATFORM=xcb ${SCALE_FACTOR:+QT_SCALE_FACTOR=$SCALE_FACTOR} "$program" \
         >"$scratch/program.log" 2>&1 &
     app=$!
@@ -72,7 +75,10 @@ start_program() {
     sleep 0.3
 }
 stop_program() {
-    kill "$app" 2>/dev/null
+    if ! kill "$app" 2>/dev/null; then
+        fail "the program ended before it was stopped"
+        tail -n 20 "$scratch/program.log"
+    fi
     wait "$app" 2>/dev/null
 }
 at() { awk -v s="$scale" -v x="$1" -v y="$2" 'BEGIN { printf "%d %d", x * s, y * s }'; }

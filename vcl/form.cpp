@@ -82,6 +82,9 @@ TForm::TForm(QWidget *parent) : QWidget(parent)
     m_hintTimer.setSingleShot(true);
     m_hintTimer.setInterval(HintPause);
     connect(&m_hintTimer, &QTimer::timeout, this, &TForm::showHint);
+    m_frameCheckTimer.setSingleShot(true);
+    m_frameCheckTimer.setInterval(50);
+    connect(&m_frameCheckTimer, &QTimer::timeout, this, &TForm::placeByFrame);
     m_turnedAwayTimer.setSingleShot(true);
     m_turnedAwayTimer.setInterval(0);
     connect(&m_turnedAwayTimer, &QTimer::timeout, this, &TForm::moveTurnedAway);
@@ -174,21 +177,33 @@ void TForm::keepOnScreen()
     // The designed position is the frame's. Until the window manager has framed the window its
     // frame is not known, and the one the description's outer size was designed with stands in
     // for it; once it is known, the window is placed again by the real one.
-    const QRect client = geometry();
-    const QRect known = frameGeometry();
-    const bool framed = known != client;
+    const QWindow *window = windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    const bool framed = !frame.isNull();
     if (!m_designedPosition)
         m_designedPosition = pos();
-    const QSize outerSize = framed ? known.size() : client.size().grownBy(DesignFrame);
-    const QRect outer(*m_designedPosition, outerSize);
+    const QRect outer(*m_designedPosition, size().grownBy(framed ? frame : DesignFrame));
     const QScreen *onScreen = QGuiApplication::screenAt(outer.topLeft());
     if (!onScreen)
         onScreen = screen();
     if (!onScreen)
         return;
     const QPoint fitted = KeepOnScreen(outer, onScreen->availableGeometry());
-    if (framed ? known.topLeft() != fitted : pos() != fitted)
+    const QPoint now = framed ? geometry().topLeft() - QPoint(frame.left(), frame.top()) : pos();
+    if (now != fitted)
         move(fitted);
+}
+
+void TForm::placeByFrame()
+{
+    // The window manager frames the window around the time it first shows it; until it has,
+    // the frame is looked for again a little later, for a second at the most.
+    if (windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        m_frameChecks = FrameCheckLimit;
+        keepOnScreen();
+    } else if (++m_frameChecks < FrameCheckLimit) {
+        m_frameCheckTimer.start();
+    }
 }
 
 bool TForm::exitControl(QWidget *leaving)
@@ -339,12 +354,9 @@ bool TForm::filterWindowInput(QEvent *event)
     case QEvent::TouchCancel:
         return m_swallowTouch;
     case QEvent::Expose:
-    case QEvent::Move:
         // Placed once more as soon as the window manager has framed the window.
-        if (!m_placedByFrame && frameGeometry() != geometry()) {
-            m_placedByFrame = true;
-            keepOnScreen();
-        }
+        if (m_frameChecks == 0 && !m_frameCheckTimer.isActive())
+            placeByFrame();
         return false;
     case QEvent::KeyPress:
     case QEvent::Leave:

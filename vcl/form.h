@@ -90,6 +90,7 @@ private:
     QWidget *focusTargetAt(QPoint pos) const;
     void scaleControls(double factor);
     void keepOnScreen();
+    void placeByFrame();
     void trackHint(QPoint pos, QPoint globalPos);
     void hideHint();
     void showHint();
@@ -120,7 +121,9 @@ private:
     // Where the description places the window's frame, and whether the window was placed again
     // by the frame the window manager gave it.
     std::optional<QPoint> m_designedPosition;
-    bool m_placedByFrame = false;
+    static constexpr int FrameCheckLimit = 20;
+    int m_frameChecks = 0;
+    QTimer m_frameCheckTimer;
     double m_scale = 1.0;
 
     QTimer m_hintTimer;
