@@ -189,9 +189,16 @@ void TForm::keepOnScreen()
     if (!onScreen)
         return;
     const QPoint fitted = KeepOnScreen(outer, onScreen->availableGeometry());
-    const QPoint now = framed ? geometry().topLeft() - QPoint(frame.left(), frame.top()) : pos();
-    if (now != fitted)
-        move(fitted);
+    if (!framed) {
+        if (pos() != fitted)
+            move(fitted);
+        return;
+    }
+    // Placed by the client area, which means the same to every window system once the frame
+    // is known.
+    const QPoint client = fitted + QPoint(frame.left(), frame.top());
+    if (geometry().topLeft() != client)
+        setGeometry(QRect(client, size()));
 }
 
 void TForm::placeByFrame()
