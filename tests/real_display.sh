@@ -130,7 +130,7 @@ red_pixels_now() {
 # --- The worked example, pressed by a click; the colours.
 start_program
 click $BUTTON
-check_columns "worked example" || true
+check_columns "worked example"
 halving_red=$(red_pixels_now 16 48 121 257)
 sums_red=$(red_pixels_now 400 48 121 257)
 if [ "${halving_red:-0}" -gt 20 ] && [ "${sums_red:-1}" -eq 0 ]; then
@@ -266,11 +266,12 @@ saved=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
 # --- On a screen too small for the designed place, and on one scaled by 2, the whole window,
 # frame included, is on the screen.
 on_screen() {
-    local what=$1 width=$2 height=$3 x y w h left right top bottom
-    x=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left X: *//p')
-    y=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')
-    w=$(xwininfo -id "$win" | sed -n 's/.*Width: *//p')
-    h=$(xwininfo -id "$win" | sed -n 's/.*Height: *//p')
+    local what=$1 width=$2 height=$3 info x y w h left right top bottom
+    info=$(xwininfo -id "$win")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/.*Width: *//p' <<<"$info")
+    h=$(sed -n 's/.*Height: *//p' <<<"$info")
     read -r left right top bottom < <(xprop -id "$win" _NET_FRAME_EXTENTS |
         sed -n 's/.*= *//p' | tr -d ,)
     # A window larger than the screen starts at its edge (a scaled frame's thin border may be

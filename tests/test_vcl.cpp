@@ -96,6 +96,15 @@ public:
     int clicks = 0;
 };
 
+// Shows the form and waits until it is active with the focus in its first field, as after
+// start-up.
+bool shownWithFocusInFirst(ProbeForm &form)
+{
+    form.show();
+    return QTest::qWaitForWindowActive(&form) &&
+           QTest::qWaitFor([&form] { return form.first->hasFocus(); });
+}
+
 // Every way the focus can be asked to move from the first field to another control.
 enum class Move {
     Tab,
@@ -313,9 +322,7 @@ void TestVcl::focusMoveRunsExitAndMovesOn()
 {
     QFETCH(Move, move);
     ProbeForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.first->hasFocus());
+    QVERIFY(shownWithFocusInFirst(form));
 
     QWidget *target = moveFocus(form, move);
     QTRY_VERIFY(target->hasFocus());
@@ -336,9 +343,7 @@ void TestVcl::refocusingExitAbandonsMove()
     QFETCH(int, refusals);
     ProbeForm form;
     form.refuseFirst = true;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.first->hasFocus());
+    QVERIFY(shownWithFocusInFirst(form));
     form.first->setCursorPosition(2);
     QSignalSpy secondEntered(form.second, &QLineEdit::selectionChanged);
     const QString secondText = form.second->text();
@@ -385,9 +390,7 @@ void TestVcl::boxInsideExitRunsNoFurtherExit()
     QFETCH(Move, move);
     ProbeForm form;
     form.showBoxOnExit = true;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.first->hasFocus());
+    QVERIFY(shownWithFocusInFirst(form));
 
     BoxWatcher watcher;
     QWidget *target = moveFocus(form, move);
@@ -421,9 +424,7 @@ void TestVcl::exitHandlerFocusingThirdControlEndsThere()
 {
     QFETCH(Move, move);
     ProbeForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.first->hasFocus());
+    QVERIFY(shownWithFocusInFirst(form));
     // A third control: neither the field nor where any of the moves is heading.
     auto *third = new TEdit(&form);
     third->setGeometry(10, 130, 100, 26);
@@ -458,9 +459,7 @@ void TestVcl::pendingInputIsCommittedBeforeExit()
     QFETCH(Move, move);
     ProbeForm form;
     form.refuseFirst = true;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.first->hasFocus());
+    QVERIFY(shownWithFocusInFirst(form));
     form.first->selectAll();
     QTest::keyClicks(form.first, QStringLiteral("12"));
     // An input method holds an "a" pending, waiting for the next key.
@@ -482,9 +481,7 @@ void TestVcl::pendingInputFollowsNoTurnedAwayMove()
     // The toolkit moves the focus before the form can judge it; the pending letter still
     // belongs to the field it was typed into, not to the control that took the focus.
     ProbeForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.first->hasFocus());
+    QVERIFY(shownWithFocusInFirst(form));
     form.first->selectAll();
     QTest::keyClicks(form.first, QStringLiteral("12"));
     QInputMethodEvent pending(QStringLiteral("a"), {});
@@ -509,9 +506,7 @@ void TestVcl::otherPressesGoThroughExit()
     QFETCH(bool, assistive);
     ProbeForm form;
     form.refuseFirst = true;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.first->hasFocus());
+    QVERIFY(shownWithFocusInFirst(form));
     const auto press = [&] {
         if (assistive) {
             QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form.button);
@@ -555,9 +550,7 @@ void TestVcl::assistiveEditsGoThroughExit()
     QFETCH(QString, edited);
     ProbeForm form;
     form.refuseFirst = true;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.first->hasFocus());
+    QVERIFY(shownWithFocusInFirst(form));
     QAccessibleInterface *second = QAccessible::queryAccessibleInterface(form.second);
     QVERIFY(second->editableTextInterface());
     const auto apply = [&] {
@@ -590,9 +583,7 @@ void TestVcl::assistiveEditsGoThroughExit()
 void TestVcl::assistiveTextMatchesField()
 {
     ProbeForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.first->hasFocus());
+    QVERIFY(shownWithFocusInFirst(form));
     QAccessibleInterface *first = QAccessible::queryAccessibleInterface(form.first);
     QAccessibleTextInterface *text = first->textInterface();
     QVERIFY(text);
@@ -635,9 +626,7 @@ void TestVcl::refusedPressSwallowsItsGesture()
     QFETCH(QString, gesture);
     ProbeForm form;
     form.refuseFirst = true;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.first->hasFocus());
+    QVERIFY(shownWithFocusInFirst(form));
     const InputCounter reached(form.second);
 
     if (gesture == u"drag") {
@@ -669,9 +658,7 @@ void TestVcl::pointerMovesPassAfterReleaseLostToBox()
     ProbeForm form;
     form.showBoxOnExit = true;
     form.refuseFirst = true;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.first->hasFocus());
+    QVERIFY(shownWithFocusInFirst(form));
     form.second->setMouseTracking(true);
     InputCounter reached(form.second);
 
@@ -705,9 +692,7 @@ void TestVcl::failingExitShowsErrorAndKeepsFocus()
 {
     ProbeForm form;
     form.throwOnFirstExit = true;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.first->hasFocus());
+    QVERIFY(shownWithFocusInFirst(form));
 
     BoxWatcher watcher;
     QTest::mouseClick(form.button, Qt::LeftButton);
@@ -721,9 +706,7 @@ void TestVcl::failingExitShowsErrorAndKeepsFocus()
 void TestVcl::switchingWindowsRunsNoExit()
 {
     ProbeForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.first->hasFocus());
+    QVERIFY(shownWithFocusInFirst(form));
 
     QWidget other;
     other.setFocusPolicy(Qt::StrongFocus);
@@ -740,9 +723,7 @@ void TestVcl::switchingWindowsRunsNoExit()
 void TestVcl::enteringEditSelectsOnlyByKeyboardOrProgram()
 {
     ProbeForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.first->hasFocus());
+    QVERIFY(shownWithFocusInFirst(form));
 
     QTest::keyClick(form.first, Qt::Key_Tab);
     QTRY_VERIFY(form.second->hasFocus());
@@ -773,9 +754,7 @@ void TestVcl::firstControlGetsFocusWithTextSelected()
 void TestVcl::buttonPressedByEnterOnlyWhenFocused()
 {
     ProbeForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.first->hasFocus());
+    QVERIFY(shownWithFocusInFirst(form));
 
     QTest::keyClick(form.first, Qt::Key_Return);
     QCOMPARE(form.clicks, 0);
@@ -805,9 +784,7 @@ void TestVcl::fieldsTakeNoDrops()
     QFETCH(bool, focused);
     QFETCH(QString, text);
     ProbeForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.first->hasFocus());
+    QVERIFY(shownWithFocusInFirst(form));
     TEdit *field = focused ? form.first : form.second;
     const QString before = field->text();
 

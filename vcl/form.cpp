@@ -260,12 +260,10 @@ bool TForm::FocusControl(QWidget *Control)
 bool TForm::PrepareInput(QWidget *Control)
 {
     QWidget *control = controlOf(Control, this);
-    if (!control)
-        return false;
-    if (controlOf(focusWidget(), this) != control && !m_exiting &&
-        !moveFocus(Control, Qt::OtherFocusReason))
-        return false;
-    return controlOf(focusWidget(), this) == control;
+    // While an exit event runs, the focus stays where its handler leaves it.
+    if (control && controlOf(focusWidget(), this) != control && !m_exiting)
+        moveFocus(Control, Qt::OtherFocusReason);
+    return control && controlOf(focusWidget(), this) == control;
 }
 
 bool TForm::focusNextPrevChild(bool next)

@@ -62,7 +62,7 @@ public:
 
     // Gives Control the focus as the program asks for it: the exit event of the control that has
     // the focus runs first. Returns false when that event kept the focus where it was. Called
-    // from a control's own exit event for that control, it keeps the focus there.
+    // from an exit event, it decides where the focus ends and abandons the move that ran it.
     bool FocusControl(QWidget *Control);
 
     // Before something acts on Control as the user's input would (an assistive technology's
@@ -118,8 +118,8 @@ private:
     bool m_swallowTouch = false;
 
     bool m_shown = false;
-    // Where the description places the window's frame, and whether the window was placed again
-    // by the frame the window manager gave it.
+    // Where the description places the window's frame, and how often the frame the window
+    // manager gives the window has been looked for.
     std::optional<QPoint> m_designedPosition;
     static constexpr int FrameCheckLimit = 20;
     int m_frameChecks = 0;
