@@ -119,16 +119,16 @@ int TEditAccessible::characterCount() const
 
 QRect TEditAccessible::characterRect(int offset) const
 {
-    const QString text = edit()->text();
-    if (offset < 0 || offset >= text.size())
+    const QString content = edit()->text();
+    if (offset < 0 || offset >= content.size())
         return {};
     // The characters' places as the field lays them out: the caret's rectangle tells where the
     // text stands, the font how far each character lies from the caret.
     const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const QFontMetrics metrics(edit()->font());
-    const int caretX = metrics.horizontalAdvance(text.left(edit()->cursorPosition()));
-    const int x = caret.x() + metrics.horizontalAdvance(text.left(offset)) - caretX;
-    const QRect local(x, caret.y(), metrics.horizontalAdvance(text.at(offset)), caret.height());
+    const int caretX = metrics.horizontalAdvance(content.left(edit()->cursorPosition()));
+    const int x = caret.x() + metrics.horizontalAdvance(content.left(offset)) - caretX;
+    const QRect local(x, caret.y(), metrics.horizontalAdvance(content.at(offset)), caret.height());
     return {edit()->mapToGlobal(local.topLeft()), local.size()};
 }
 
