@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -73,12 +74,21 @@ bool dropText(QWidget *target, const QString &text)
     return drop.isAccepted();
 }
 
-void touchTap(QWidget *target)
+void touchTap(QWidget *target, bool withMouse)
 {
     static QPointingDevice *const screen = QTest::createTouchDevice();
     QWidget *window = target->window();
     const QPoint pos = target->mapTo(window, target->rect().center());
     QTest::touchEvent(window, screen).press(0, pos);
+    if (withMouse) {
+        const QPointF global = window->mapToGlobal(QPointF(pos));
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const auto buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QMouseEvent mouse(type, QPointF(pos), QPointF(pos), global, Qt::LeftButton, buttons,
+                              Qt::NoModifier, screen);
+            QCoreApplication::sendEvent(window->windowHandle(), &mouse);
+        }
+    }
     QTest::touchEvent(window, screen).release(0, pos);
 }
 

@@ -30,8 +30,9 @@ QString leftOverWindow();
 // Input that takes the paths the window system's own input takes, through the target's window.
 // Drops text at the target's centre as a drag from outside would; returns whether it was taken.
 bool dropText(QWidget *target, const QString &text);
-// A tap with one finger at the target's centre.
-void touchTap(QWidget *target);
+// A tap with one finger at the target's centre. With withMouse, the mouse press and release that
+// some window systems make of a touch themselves come to the window while the finger is down.
+void touchTap(QWidget *target, bool withMouse = false);
 // What an assistive technology asks for when the user says "grab focus" on the target.
 void accessibleFocus(QWidget *target);
 

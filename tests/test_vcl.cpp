@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -61,8 +62,13 @@ public:
         first->OnExit = [this](TObject *) {
             exits << QStringLiteral("first");
             textsAtExit << first->text();
-            if (showBoxOnExit)
+            if (showBoxOnExit) {
                 ShowMessage(QStringLiteral("Hinweis"));
+                // Some window systems give the focus back as the box closes, before the
+                // handler goes on.
+                if (focusBackInsideHandler)
+                    focusWasBack = QTest::qWaitFor([this] { return first->hasFocus(); }, 2000);
+            }
             if (refuseFirst)
                 first->SetFocus();
             if (focusOnFirstExit)
@@ -87,6 +93,8 @@ public:
 
     bool refuseFirst = false;
     bool showBoxOnExit = false;
+    bool focusBackInsideHandler = false;
+    bool focusWasBack = false;
     bool throwOnFirstExit = false;
     // A control the first field's exit handler gives the focus to.
     QWidget *focusOnFirstExit = nullptr;
@@ -168,14 +176,14 @@ QWidget *moveFocus(ProbeForm &form, Move move)
     return nullptr;
 }
 
-// Counts the input events that reach a control or any widget inside it.
+// Counts the input events that reach a control or any widget inside it, or a window.
 class InputCounter : public QObject
 {
 public:
-    explicit InputCounter(QWidget *control)
+    explicit InputCounter(QObject *target)
     {
-        control->installEventFilter(this);
-        const auto children = control->findChildren<QWidget *>();
+        target->installEventFilter(this);
+        const auto children = target->findChildren<QWidget *>();
         for (QWidget *child : children)
             child->installEventFilter(this);
     }
@@ -223,6 +231,34 @@ bool hintShown()
     return QToolTip::isVisible();
 }
 
+// While it lives, the objects assistive technology is told have taken the focus are recorded in
+// order, in its stead.
+class AccessibleFocusLog
+{
+public:
+    AccessibleFocusLog()
+    {
+        s_focused.clear();
+        m_previous = QAccessible::installUpdateHandler(&AccessibleFocusLog::record);
+    }
+    ~AccessibleFocusLog() { QAccessible::installUpdateHandler(m_previous); }
+    AccessibleFocusLog(const AccessibleFocusLog &) = delete;
+    AccessibleFocusLog &operator=(const AccessibleFocusLog &) = delete;
+
+    // The last object assistive technology was told holds the focus.
+    static QObject *last() { return s_focused.isEmpty() ? nullptr : s_focused.back().data(); }
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::Focus)
+            s_focused << event->object();
+    }
+
+    static inline QList<QPointer<QObject>> s_focused;
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
+
 } // namespace
 
 class TestVcl : public QObject
@@ -251,6 +287,8 @@ private slots:
     void refusedPressSwallowsItsGesture_data();
     void refusedPressSwallowsItsGesture();
     void pointerMovesPassAfterReleaseLostToBox();
+    void refusalLeavesAssistiveFocusInField_data();
+    void refusalLeavesAssistiveFocusInField();
     void failingExitShowsErrorAndKeepsFocus();
     void switchingWindowsRunsNoExit();
     void enteringEditSelectsOnlyByKeyboardOrProgram();
@@ -376,11 +414,17 @@ void TestVcl::refocusingExitAbandonsMove()
 void TestVcl::boxInsideExitRunsNoFurtherExit_data()
 {
     QTest::addColumn<Move>("move");
-    QTest::newRow("Tab") << Move::Tab;
-    QTest::newRow("click into an edit") << Move::ClickEdit;
-    QTest::newRow("click on the button") << Move::ClickButton;
-    QTest::newRow("accessibility focus action") << Move::Accessibility;
-    QTest::newRow("the program's focus call") << Move::Program;
+    QTest::addColumn<bool>("focusBackInsideHandler");
+    for (const bool inside : {false, true}) {
+        const char *when = inside ? ", focus back before the handler ends" : "";
+        for (const auto &[name, move] : std::initializer_list<std::pair<const char *, Move>>{
+                 {"Tab", Move::Tab},
+                 {"click into an edit", Move::ClickEdit},
+                 {"click on the button", Move::ClickButton},
+                 {"accessibility focus action", Move::Accessibility},
+                 {"the program's focus call", Move::Program}})
+            QTest::addRow("%s%s", name, when) << move << inside;
+    }
 }
 
 void TestVcl::boxInsideExitRunsNoFurtherExit()
@@ -388,8 +432,10 @@ void TestVcl::boxInsideExitRunsNoFurtherExit()
     // The box takes the focus and gives it back: the toolkit's doing, not the handler's, so
     // the move goes on.
     QFETCH(Move, move);
+    QFETCH(bool, focusBackInsideHandler);
     ProbeForm form;
     form.showBoxOnExit = true;
+    form.focusBackInsideHandler = focusBackInsideHandler;
     QVERIFY(shownWithFocusInFirst(form));
 
     BoxWatcher watcher;
@@ -398,6 +444,7 @@ void TestVcl::boxInsideExitRunsNoFurtherExit()
     QTRY_VERIFY(form.isActiveWindow());
     QTRY_VERIFY(target->hasFocus());
     QCOMPARE(form.exits, QStringList{QStringLiteral("first")});
+    QCOMPARE(form.focusWasBack, focusBackInsideHandler);
 }
 
 void TestVcl::exitHandlerFocusingThirdControlEndsThere_data()
@@ -618,7 +665,9 @@ void TestVcl::refusedPressSwallowsItsGesture_data()
     QTest::addColumn<QString>("gesture");
     QTest::newRow("left press, drag with the button held, release") << "drag";
     QTest::newRow("right press (its context menu)") << "right";
-    QTest::newRow("touch tap (and the mouse events made of it)") << "touch";
+    QTest::newRow("touch tap") << "touch";
+    QTest::newRow("touch tap, with the mouse events a window system makes of it")
+        << "touch with mouse";
 }
 
 void TestVcl::refusedPressSwallowsItsGesture()
@@ -626,6 +675,11 @@ void TestVcl::refusedPressSwallowsItsGesture()
     QFETCH(QString, gesture);
     ProbeForm form;
     form.refuseFirst = true;
+    // The toolkit itself drops much of a gesture whose press it never saw; what matters is that
+    // the form lets none of it on to the window. A window's filters run latest first, so this
+    // one, in place before the form's, counts what the form let through.
+    form.winId();
+    const InputCounter passed(form.windowHandle());
     QVERIFY(shownWithFocusInFirst(form));
     const InputCounter reached(form.second);
 
@@ -636,17 +690,29 @@ void TestVcl::refusedPressSwallowsItsGesture()
         QTest::mouseMove(form.second, QPoint(80, 12));
         QTest::mouseRelease(form.second, Qt::LeftButton, {}, QPoint(80, 12));
     } else if (gesture == u"right") {
-        QTest::mouseClick(form.second, Qt::RightButton);
+        // Where menus open on the press, the window may be asked for one while the button is
+        // still down; should a menu open all the same, it is closed again.
+        QTest::mousePress(form.second, Qt::RightButton);
+        QTimer::singleShot(200, this, [] {
+            if (QWidget *menu = QApplication::activePopupWidget())
+                menu->close();
+        });
+        const QPoint pos = form.second->mapTo(&form, form.second->rect().center());
+        QContextMenuEvent request(QContextMenuEvent::Mouse, pos, form.mapToGlobal(pos));
+        QCoreApplication::sendEvent(form.windowHandle(), &request);
+        QTest::mouseRelease(form.second, Qt::RightButton);
     } else {
-        touchTap(form.second);
+        touchTap(form.second, gesture == u"touch with mouse");
     }
     QTRY_COMPARE(form.exits.size(), 1);
     QTest::qWait(50);
     QVERIFY(!QApplication::activePopupWidget());
-    QCOMPARE(reached.mouse, 0);
-    QCOMPARE(reached.moves, 0);
-    QCOMPARE(reached.touch, 0);
-    QCOMPARE(reached.menus, 0);
+    for (const InputCounter *counter : {&passed, &reached}) {
+        QCOMPARE(counter->mouse, 0);
+        QCOMPARE(counter->moves, 0);
+        QCOMPARE(counter->touch, 0);
+        QCOMPARE(counter->menus, 0);
+    }
     QCOMPARE(form.second->selectedText(), QString());
     QVERIFY(form.first->hasFocus());
 }
@@ -686,6 +752,33 @@ void TestVcl::pointerMovesPassAfterReleaseLostToBox()
     QTRY_VERIFY(reached.hoverMoves > 0);
     QCOMPARE(reached.moves, 0);
     QCOMPARE(reached.mouse, 0);
+}
+
+void TestVcl::refusalLeavesAssistiveFocusInField_data()
+{
+    focusMoveRunsExitAndMovesOn_data();
+}
+
+void TestVcl::refusalLeavesAssistiveFocusInField()
+{
+    // A screen reader speaks the control it was last told of; after a refusal that is the field
+    // the user has to mend, whatever it heard of on the way. The toolkit tells it only while
+    // one listens: the real display tier runs this with one.
+    if (!QAccessible::isActive())
+        QSKIP("no assistive technology listens on this platform");
+    QFETCH(Move, move);
+    QFETCH(int, refusals);
+    ProbeForm form;
+    form.refuseFirst = true;
+    QVERIFY(shownWithFocusInFirst(form));
+    const AccessibleFocusLog log;
+
+    moveFocus(form, move);
+    QTRY_COMPARE(form.exits.size(), refusals);
+    QTRY_VERIFY(form.first->hasFocus());
+    QTRY_COMPARE(log.last(), form.first);
+    QTest::qWait(20);
+    QCOMPARE(log.last(), form.first);
 }
 
 void TestVcl::failingExitShowsErrorAndKeepsFocus()
