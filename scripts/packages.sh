@@ -40,5 +40,7 @@ LINT_PACKAGES=(clang-format-14 clang-tidy cppcheck)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
     qt6-translations-l10n)
 # The program on a real X display under a window manager, with real input; a clipboard manager
-# and a look at the drag's selection owner need python's X library.
-DISPLAY_TEST_PACKAGES=(xvfb xauth xdotool openbox x11-utils xclip imagemagick python3-xlib)
+# and a look at the drag's selection owner need python's X library; an accessibility bus and
+# AT-SPI for python stand in for a screen reader.
+DISPLAY_TEST_PACKAGES=(xvfb xauth xdotool openbox x11-utils xclip imagemagick python3-xlib
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi)

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The built program on a real X server (Xvfb) under a window manager (openbox), driven by real X
 # input through XTEST (xdotool) and read back through the clipboard and screenshots.
-# Usage: real_display.sh PROGRAM
-# Exits 77 (skipped) only where no X server can be started at all.
+# Usage: real_display.sh PROGRAM LAYER_TESTS
+# LAYER_TESTS (the layer's Qt Test program) runs the cases that need assistive technology to
+# listen. Exits 77 (skipped) only where no X server can be started at all.
 set -uo pipefail
 [ -n "${TRACE:-}" ] && set -x
 program=$(realpath "$1")
+layer_tests=$(realpath "$2")
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 # Inside ctest nothing may ask for a password: without the rights to install, the tier skips.
@@ -56,7 +58,8 @@ start_program() {
     # The pointer waits off the window: a hint of a field under it would be a window of the
     # program's too.
     xdotool mousemove 1 1
-    env QT_QPA_PLATFORM=xcb ${SCALE_FACTOR:+QT_SCALE_FACTOR=$SCALE_FACTOR} "$program" \
+    env QT_QPA_PLATFORM=xcb ${SCALE_FACTOR:+QT_SCALE_FACTOR=$SCALE_FACTOR} \
+        ${ACCESSIBLE:+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1} "$program" \
         >"$scratch/program.log" 2>&1 &
     app=$!
     pids+=($app)
@@ -224,6 +227,65 @@ key Tab Tab # Faktor_eins -> Faktor_zwei -> Button1
 key KP_Enter
 check_columns "keypad Enter" && pass "keypad Enter pressed the focused button"
 stop_program
+
+# --- Assistive technology, over AT-SPI: what it does to a control acts as the user would, so
+# the focus goes there first, through the exit check.
+start_accessibility_bus() {
+    local launcher
+    launcher=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher \
+        2>/dev/null | head -n 1)
+    [ -n "$launcher" ] || return 1
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/session-bus"
+    dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" \
+        >"$scratch/dbus.log" 2>&1 &
+    pids+=($!)
+    wait_for 5 test -S "$scratch/session-bus" || return 1
+    "$launcher" --launch-immediately >"$scratch/at-spi.log" 2>&1 &
+    pids+=($!)
+    wait_for 10 sh -c 'dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q true'
+}
+at_spi() { timeout 20 /usr/bin/python3 tests/assistive.py "$app" "$@"; }
+if start_accessibility_bus; then
+    # The layer's cases that need a listener, on this display.
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 timeout 120 "$layer_tests" \
+        refusalLeavesAssistiveFocusInField >"$scratch/layer.log" 2>&1
+    if grep -q "Totals: [1-9][0-9]* passed, 0 failed, 0 skipped" "$scratch/layer.log"; then
+        pass "after a refusal, assistive technology was last told of the field"
+    else
+        fail "the layer's assistive cases: $(grep -E '^(FAIL|SKIP|Totals)' "$scratch/layer.log" | head -n 5)"
+    fi
+
+    ACCESSIBLE=1 start_program
+    description=$(at_spi describe berechnen)
+    [ "$description" = "Aktion auslösen" ] && pass "the button's action is described in German" ||
+        fail "the button's action is described as '$description'"
+    type_text 5000 # the first field starts with its text selected
+    at_spi press berechnen
+    expect_box_then_close "assistive press with a refused factor"
+    halving=$(at_spi text Halbierungsspalte)
+    [ -z "$halving" ] && pass "assistive press with a refused factor: nothing was calculated" ||
+        fail "assistive press with a refused factor: the halving column reads '$halving'"
+    type_text abc
+    at_spi settext "2. Faktor" 7
+    expect_box_then_close "assistive edit while the first field is refused"
+    second=$(at_spi text "2. Faktor")
+    [ "$second" = 24 ] && pass "assistive edit while the first field is refused: nothing changed" ||
+        fail "assistive edit while the first field is refused: the second field reads '$second'"
+    type_text 12
+    at_spi settext "2. Faktor" 7
+    second=$(at_spi text "2. Faktor")
+    at_spi press berechnen
+    sleep 0.3
+    halving=$(at_spi text Halbierungsspalte | head -n 1)
+    box_open && { fail "assistive actions on valid factors: a box appeared"; key Return; }
+    [ "$second" = 7 ] && [ "$halving" = 12 ] &&
+        pass "assistive edit and press on valid factors: 12 times 7 was calculated" ||
+        fail "assistive actions on valid factors: second field '$second', halving column '$halving'"
+    stop_program
+else
+    fail "the accessibility bus did not start: $(tail -n 3 "$scratch/at-spi.log")"
+fi
 
 # --- A box minimised through the window manager comes back.
 start_program
