@@ -59,7 +59,8 @@ start_program() {
     # program's too.
     xdotool mousemove 1 1
     env QT_QPA_PLATFORM=xcb ${SCALE_FACTOR:+QT_SCALE_FACTOR=$SCALE_FACTOR} \
-        ${ACCESSIBLE:+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1} "$program" \
+        ${ACCESSIBLE:+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1} ${INPUT_METHOD:+QT_IM_MODULE=$INPUT_METHOD} \
+        "$program" \
         >"$scratch/program.log" 2>&1 &
     app=$!
     pids+=($app)
@@ -285,6 +286,45 @@ if start_accessibility_bus; then
     stop_program
 else
     fail "the accessibility bus did not start: $(tail -n 3 "$scratch/at-spi.log")"
+fi
+
+# --- An input method's pending text belongs to the field it was typed into: the exit check sees
+# it, and it follows the focus nowhere. ibus with m17n's postfix Latin engine holds a letter
+# pending until the next key, which may add an accent to it. (Screen reader on, to read the
+# fields while the box is open.)
+start_input_method() {
+    export XDG_CONFIG_HOME=$scratch/config # ibus publishes its address there
+    ibus-daemon --panel=disable --emoji-extension=disable --config=disable \
+        >"$scratch/ibus.log" 2>&1 &
+    pids+=($!)
+    # `ibus engine NAME` fails even when it set the engine: the engine is read back.
+    wait_for 15 sh -c 'ibus engine m17n:t:latn-post; [ "$(ibus engine)" = m17n:t:latn-post ]'
+}
+if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && start_input_method; then
+    INPUT_METHOD=ibus ACCESSIBLE=1 start_program
+    type_text 12a # over the first field's selected text; the "a" stays pending
+    sleep 0.3
+    click $FIELD2
+    if wait_for 5 box_open; then
+        first=$(at_spi text "1. Faktor")
+        second=$(at_spi text "2. Faktor")
+        [ "$first" = 12a ] && [ "$second" = 24 ] &&
+            pass "input method: the pending letter was checked in its field, once" ||
+            fail "input method: with the box open, the fields read '$first' and '$second'"
+        key Return
+        wait_for 5 sh -c "! xdotool search --onlyvisible --name '^rechenblatt\$'"
+        type_text 7
+        [ "$(copied)" = 7 ] && pass "input method: the refused field kept the focus" ||
+            fail "input method: after the box, the focused control holds '$(copied)'"
+        key Tab
+        [ "$(copied)" = 24 ] && pass "input method: the other field is as it was" ||
+            fail "input method: the other field holds '$(copied)'"
+    else
+        fail "input method: a field left with a pending letter showed no box"
+    fi
+    stop_program
+else
+    fail "ibus did not start: $(tail -n 3 "$scratch/ibus.log" 2>/dev/null)"
 fi
 
 # --- A box minimised through the window manager comes back.

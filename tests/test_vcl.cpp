@@ -279,6 +279,8 @@ private slots:
     void pendingInputIsCommittedBeforeExit_data();
     void pendingInputIsCommittedBeforeExit();
     void pendingInputFollowsNoTurnedAwayMove();
+    void inputMethodEchoOfCommittedText_data();
+    void inputMethodEchoOfCommittedText();
     void otherPressesGoThroughExit_data();
     void otherPressesGoThroughExit();
     void assistiveEditsGoThroughExit_data();
@@ -539,6 +541,65 @@ void TestVcl::pendingInputFollowsNoTurnedAwayMove()
     QCOMPARE(form.textsAtExit, QStringList{QStringLiteral("12a")});
     QCOMPARE(form.first->text(), QStringLiteral("12a"));
     QCOMPARE(form.column->toPlainText(), QString());
+}
+
+void TestVcl::inputMethodEchoOfCommittedText_data()
+{
+    // ibus engines commit their pending text once more when the field that committed it tells
+    // them to stop composing; the copy arrives a moment later, at the focused control.
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<bool>("movedOn"); // the input method sent something else in between
+    QTest::addColumn<bool>("late");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("echo at the control that took the focus")
+        << false << QStringLiteral("a") << false << false << true;
+    QTest::newRow("echo at the refused field")
+        << true << QStringLiteral("a") << false << false << true;
+    QTest::newRow("another text is typing")
+        << false << QStringLiteral("b") << false << false << false;
+    QTest::newRow("the same letter typed after composing")
+        << false << QStringLiteral("a") << true << false << false;
+    QTest::newRow("the same letter long after")
+        << false << QStringLiteral("a") << false << true << false;
+}
+
+void TestVcl::inputMethodEchoOfCommittedText()
+{
+    QFETCH(bool, refuse);
+    QFETCH(QString, sent);
+    QFETCH(bool, movedOn);
+    QFETCH(bool, late);
+    QFETCH(bool, dropped);
+    ProbeForm form;
+    form.refuseFirst = refuse;
+    QVERIFY(shownWithFocusInFirst(form));
+    form.first->selectAll();
+    QTest::keyClicks(form.first, QStringLiteral("12"));
+    QInputMethodEvent pending(QStringLiteral("a"), {});
+    QCoreApplication::sendEvent(form.first, &pending);
+
+    QTest::keyClick(form.first, Qt::Key_Tab);
+    TEdit *focused = refuse ? form.first : form.second;
+    QTRY_VERIFY(focused->hasFocus());
+    QCOMPARE(form.first->text(), QStringLiteral("12a"));
+    focused->deselect();
+    focused->end(false);
+    const QString before = focused->text();
+
+    // Clearing the preedit, as the input method does once the text is committed.
+    QInputMethodEvent cleared;
+    QCoreApplication::sendEvent(focused, &cleared);
+    if (movedOn) {
+        QInputMethodEvent composing(QStringLiteral("x"), {});
+        QCoreApplication::sendEvent(focused, &composing);
+    }
+    if (late)
+        QTest::qWait(TForm::InputEchoWindow + 200);
+    QInputMethodEvent commit;
+    commit.setCommitString(sent);
+    QCoreApplication::sendEvent(focused, &commit);
+    QCOMPARE(focused->text(), dropped ? before : before + sent);
 }
 
 void TestVcl::otherPressesGoThroughExit_data()

@@ -38,19 +38,23 @@ void TEdit::CommitPendingInput()
 {
     if (m_pendingInput.isEmpty())
         return;
+    const QString pending = m_pendingInput;
     // The input method commits its own text where it can, which keeps its state in step; it
     // goes to the focus object, so only while that is this field.
     if (QGuiApplication::focusObject() == this)
         QGuiApplication::inputMethod()->commit();
-    if (m_pendingInput.isEmpty())
-        return;
-    // An input method that cannot commit on request: the field takes the text as the commit
-    // would have brought it, and the input method forgets it, so that it comes only once.
-    QInputMethodEvent commit;
-    commit.setCommitString(m_pendingInput);
-    QCoreApplication::sendEvent(this, &commit);
-    m_pendingInput.clear();
-    QGuiApplication::inputMethod()->reset();
+    if (!m_pendingInput.isEmpty()) {
+        // An input method that cannot commit on request: the field takes the text as the
+        // commit would have brought it, and the input method forgets it.
+        QInputMethodEvent commit;
+        commit.setCommitString(m_pendingInput);
+        QCoreApplication::sendEvent(this, &commit);
+        m_pendingInput.clear();
+        QGuiApplication::inputMethod()->reset();
+    }
+    // Some input methods commit their pending text once more when told to stop composing.
+    if (auto *form = qobject_cast<TForm *>(window()))
+        form->ExpectInputEcho(pending);
 }
 
 void TEdit::inputMethodEvent(QInputMethodEvent *event)

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QInputDevice>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -88,6 +89,9 @@ TForm::TForm(QWidget *parent) : QWidget(parent)
     m_turnedAwayTimer.setSingleShot(true);
     m_turnedAwayTimer.setInterval(0);
     connect(&m_turnedAwayTimer, &QTimer::timeout, this, &TForm::moveTurnedAway);
+    m_inputEchoTimer.setSingleShot(true);
+    m_inputEchoTimer.setInterval(InputEchoWindow);
+    connect(&m_inputEchoTimer, &QTimer::timeout, this, [this] { m_inputEcho.clear(); });
 }
 
 TForm::~TForm() = default;
@@ -264,6 +268,28 @@ bool TForm::PrepareInput(QWidget *Control)
     if (control && controlOf(focusWidget(), this) != control && !m_exiting)
         moveFocus(Control, Qt::OtherFocusReason);
     return control && controlOf(focusWidget(), this) == control;
+}
+
+void TForm::ExpectInputEcho(const QString &text)
+{
+    m_inputEcho = text;
+    m_inputEchoTimer.start();
+}
+
+bool TForm::isInputEcho(QEvent *event)
+{
+    if (event->type() != QEvent::InputMethod || m_inputEcho.isEmpty())
+        return false;
+    const auto *input = static_cast<QInputMethodEvent *>(event);
+    const bool noPreedit = input->preeditString().isEmpty() && input->replacementLength() == 0;
+    // Clearing the preedit comes before the echo and says nothing yet.
+    if (noPreedit && input->commitString().isEmpty())
+        return false;
+    const bool echo = noPreedit && input->commitString() == m_inputEcho;
+    // Whatever else the input method sends, it has moved on: one echo at the most.
+    m_inputEcho.clear();
+    m_inputEchoTimer.stop();
+    return echo;
 }
 
 bool TForm::focusNextPrevChild(bool next)
@@ -459,6 +485,8 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
         QWidget *control = controlOf(widget, this);
         if (event->type() == QEvent::ToolTip)
             return control && !control->toolTip().isEmpty();
+        if (control && isInputEcho(event))
+            return true;
         if (widget == control)
             return filterControlFocus(control, event);
     }

@@ -70,6 +70,14 @@ public:
     // Control then holds the focus; when not, the action must change nothing.
     bool PrepareInput(QWidget *Control);
 
+    // Text an input method held pending has just been committed to a field. Input methods
+    // that commit it themselves once more when told to stop composing (ibus engines do) send
+    // it again a moment later, to whatever control has the focus by then; that echo is
+    // dropped.
+    void ExpectInputEcho(const QString &text);
+    // How long after the commit an echo is looked for; the input method answers at once.
+    static constexpr int InputEchoWindow = 500;
+
 protected:
     // Applies what the description cannot express: the position, scaling and hints.
     void Loaded();
@@ -85,6 +93,7 @@ private:
     bool allowPressAt(QPoint pos);
     bool filterWindowInput(QEvent *event);
     bool filterControlFocus(QWidget *control, QEvent *event);
+    bool isInputEcho(QEvent *event);
     void turnAway(QWidget *entered, Qt::FocusReason reason);
     void moveTurnedAway();
     QWidget *focusTargetAt(QPoint pos) const;
@@ -113,6 +122,9 @@ private:
     };
     TurnedAway m_turnedAway;
     QTimer m_turnedAwayTimer;
+    // The text an input method may send once more, until the timer runs out.
+    QString m_inputEcho;
+    QTimer m_inputEchoTimer;
     // The rest of a press or a touch whose focus move was abandoned goes nowhere.
     bool m_swallowMouse = false;
     bool m_swallowTouch = false;
