@@ -41,6 +41,8 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-d
     qt6-translations-l10n)
 # The program on a real X display under a window manager, with real input; a clipboard manager
 # and a look at the drag's selection owner need python's X library; an accessibility bus and
-# AT-SPI for python stand in for a screen reader, ibus with m17n for an input method.
+# AT-SPI for python stand in for a screen reader, ibus with m17n for an input method; Xorg's
+# dummy driver and xrandr make two monitors.
 DISPLAY_TEST_PACKAGES=(xvfb xauth xdotool openbox x11-utils xclip imagemagick python3-xlib
-    dbus-daemon dbus-bin at-spi2-core python3-pyatspi ibus ibus-m17n m17n-db)
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi ibus ibus-m17n m17n-db
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)

@@ -19,13 +19,40 @@ export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 source tests/tier.sh
 
-# A display of our own, WIDTHxHEIGHT, with openbox managing it.
+# A display of our own, WIDTHxHEIGHT, with openbox managing it; with TWO_MONITORS set, an X
+# server (Xorg's dummy driver: Xvfb shows one monitor whatever it is told) with two monitors of
+# that size side by side, the left one primary.
 xvfb=0
 wm=0
 open_display() {
     rm -f "$scratch/displayfd"
     exec 3>"$scratch/displayfd"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+    if [ -n "${TWO_MONITORS:-}" ]; then
+        local width=${1%x*} height=${1#*x}
+        cat >"$scratch/xorg.conf" <<CONF
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+EndSection
+Section "Device"
+    Identifier "card"
+    Driver "dummy"
+    VideoRam 64000
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "card"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual $((2 * width)) $height
+    EndSubSection
+EndSection
+CONF
+        /usr/lib/xorg/Xorg -displayfd 3 -noreset -nolisten tcp -config "$scratch/xorg.conf" \
+            -logfile "$scratch/xorg.log" >"$scratch/xvfb.log" 2>&1 &
+    else
+        Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+    fi
     xvfb=$!
     pids+=($xvfb)
     exec 3>&-
@@ -35,6 +62,12 @@ open_display() {
         exit 77
     fi
     export DISPLAY=":$(head -n 1 "$scratch/displayfd")"
+    if [ -n "${TWO_MONITORS:-}" ]; then
+        xrandr --addmode DUMMY1 "$1" &&
+            xrandr --output DUMMY0 --mode "$1" --primary --output DUMMY1 --mode "$1" --right-of DUMMY0 &&
+            [ "$(xrandr --listmonitors | head -n 1)" = "Monitors: 2" ] ||
+            { fail "two monitors: the second monitor could not be set up"; return 1; }
+    fi
     openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
     wm=$!
     pids+=($wm)
@@ -407,5 +440,39 @@ start_program
 SCALE_FACTOR=
 on_screen "1024 x 768 at scale 2" 1024 768 scaled
 stop_program
+close_display
+
+# --- Two monitors: a box is centred on the monitor that shows the window, whichever monitor
+# the pointer is on.
+box_centre_x() {
+    local box x w
+    box=$(xdotool search --onlyvisible --name '^rechenblatt$' | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    x=$X w=$WIDTH
+    echo $((x + w / 2))
+}
+if TWO_MONITORS=1 open_display 1024x768; then
+    start_program
+    on_screen "two monitors, the left one" 1024 768 two-monitors-start
+    xdotool windowmove "$win" 1300 100
+    wait_for 5 sh -c "xdotool getwindowgeometry --shell $win | grep -qx 'X=13[0-9][0-9]'" ||
+        fail "two monitors: the window did not move to the right monitor"
+    xdotool mousemove 100 100 # the pointer stays on the left monitor
+    type_text abc
+    key Tab
+    if wait_for 5 box_open; then
+        centre=$(box_centre_x)
+        [ "$centre" -ge 1526 ] && [ "$centre" -le 1546 ] &&
+            pass "two monitors: the box is centred on the right monitor, with the window" ||
+            fail "two monitors: the box's centre is at x = $centre, not on the right monitor's"
+        import -window root "$scratch/screen.png" 2>/dev/null
+        [ -n "${SCREENSHOT_DIR:-}" ] && cp "$scratch/screen.png" "$SCREENSHOT_DIR/real-display-two-monitors.png"
+        key Return
+    else
+        fail "two monitors: no box"
+    fi
+    stop_program
+    close_display
+fi
 
 finish "real display"
