@@ -4,9 +4,9 @@
 
 int main(int argc, char *argv[])
 {
-    // Lets the desktop match the window with its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("de.rechenblatt.Rechenblatt"));
     vcl::TApplication Application(argc, argv);
+    // Lets the desktop match the window with its menu entry and icon.
+    Application.SetDesktopId(vcl::Str(u"de.rechenblatt.Rechenblatt"));
     Application.Initialize();
     Application.CreateForm(Rechenblatt);
     return Application.Run();

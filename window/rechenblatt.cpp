@@ -13,7 +13,6 @@
 #include "vcl/richedit.h"
 
 #include <cstdint>
-#include <string_view>
 
 using namespace vcl;
 
@@ -21,33 +20,26 @@ TRechenblatt *Rechenblatt = nullptr;
 
 namespace {
 
-// A field's text is handed to the calculation as UTF-8: any character beyond ASCII becomes
-// bytes that no integer text contains.
-std::string_view view(const QByteArray &bytes)
+std::int32_t textToInt(const String &text)
 {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
-std::int32_t textToInt(const QString &text)
-{
-    const auto value = calc::ParseIntText(view(text.toUtf8()));
+    const auto value = calc::ParseIntText(ToUtf8(text));
     if (!value)
-        throw EConvertError(Format(QStringLiteral("'%s' ist kein gültiger Integerwert"), {text}));
+        throw EConvertError(Format(Str(u"'%s' ist kein gültiger Integerwert"), {text}));
     return *value;
 }
 
 void refuseUnlessFactor(TEdit *field)
 {
-    if (calc::CheckFactorText(view(field->Text().toUtf8())))
+    if (calc::CheckFactorText(ToUtf8(field->Text())))
         return;
-    ShowMessage(QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"));
-    field->SetText(QString());
+    ShowMessage(Str(u"Bitte nur Zahlen <= 1000 eingeben"));
+    field->SetText(String());
     field->SetFocus();
 }
 
 } // namespace
 
-TRechenblatt::TRechenblatt(QWidget *parent)
+TRechenblatt::TRechenblatt(TWinControl *parent)
     : TForm(parent), m_ui(std::make_unique<Ui::TRechenblatt>())
 {
     m_ui->setupUi(this);
@@ -91,18 +83,17 @@ void TRechenblatt::Button1Click(TObject * /*Sender*/)
             RE->SetSelColor(clBlack);
             RE2->SetSelColor(clBlack);
             RE3->SetSelColor(clBlack);
-            RE3->AddLine(QString::number(row.Sum));
+            RE3->AddLine(IntToStr(row.Sum));
         } else {
             RE->SetSelColor(clRed);
             RE2->SetSelColor(clRed);
-            RE3->AddLine(QString());
+            RE3->AddLine(String());
         }
-        RE->AddLine(QString::number(row.Halved));
-        RE2->AddLine(QString::number(row.Doubled));
+        RE->AddLine(IntToStr(row.Halved));
+        RE2->AddLine(IntToStr(row.Doubled));
     }
     RE3->SetSelColor(clBlack);
-    RE3->AddLine(QString::fromLatin1(calc::SumColumnEnd.data(),
-                                     static_cast<qsizetype>(calc::SumColumnEnd.size())));
+    RE3->AddLine(FromUtf8(calc::SumColumnEnd));
 }
 
 void TRechenblatt::Faktor_einsExit(TObject * /*Sender*/)

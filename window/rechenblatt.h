@@ -19,10 +19,8 @@ class TRichEdit;
 
 class TRechenblatt : public vcl::TForm
 {
-    Q_OBJECT
-
 public:
-    explicit TRechenblatt(QWidget *parent = nullptr);
+    explicit TRechenblatt(vcl::TWinControl *parent = nullptr);
     ~TRechenblatt() override;
 
     vcl::TEdit *Faktor_eins;

@@ -4,9 +4,11 @@
 #include "vcl/application.h"
 #include "vcl/edit.h"
 #include "vcl/label.h"
+#include "vcl/placement.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QChildEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QInputDevice>
@@ -68,14 +70,10 @@ bool guardsItsExit(const QWidget *control)
 
 QPoint KeepOnScreen(const QRect &frame, const QRect &area)
 {
-    // One axis at a time: the least move that brings [start, start + length) into the area.
-    const auto fit = [](int start, int length, int areaStart, int areaLength) {
-        if (length >= areaLength)
-            return areaStart;
-        return std::clamp(start, areaStart, areaStart + areaLength - length);
-    };
-    return {fit(frame.x(), frame.width(), area.x(), area.width()),
-            fit(frame.y(), frame.height(), area.y(), area.height())};
+    QPoint placed;
+    KeepOnScreen({frame.x(), frame.y(), frame.width(), frame.height()},
+                 {area.x(), area.y(), area.width(), area.height()}, placed.rx(), placed.ry());
+    return placed;
 }
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
@@ -217,57 +215,67 @@ void TForm::placeByFrame()
     }
 }
 
-bool TForm::exitControl(QWidget *leaving)
+QWidget *TForm::widgetOf(Control control)
 {
-    auto *edit = qobject_cast<TEdit *>(leaving);
-    // An exit event never runs inside itself: a focus call from the handler moves the focus
-    // without a second one.
-    if (!edit || m_exiting)
-        return true;
+    return static_cast<QWidget *>(const_cast<void *>(control));
+}
 
+TFocusRule::Control TForm::FocusedControl() const
+{
+    return controlOf(focusWidget(), this);
+}
+
+bool TForm::HasExit(Control control) const
+{
+    return qobject_cast<const TEdit *>(widgetOf(control)) != nullptr;
+}
+
+bool TForm::GuardsExit(Control control) const
+{
+    return guardsItsExit(widgetOf(control));
+}
+
+bool TForm::RunExit(Control field)
+{
+    auto *edit = static_cast<TEdit *>(widgetOf(field));
     // What an input method still holds pending was typed into this field: the check sees it,
     // and it can follow the focus nowhere else.
     edit->CommitPendingInput();
-    m_exiting = edit;
-    m_focusSetDuringExit = false;
-    const bool finished = CallHandler([edit] { edit->DoExit(); });
-    m_exiting = nullptr;
-    // A handler that set the focus itself, anywhere, or failed, leaves the focus where it is
-    // now. The flag is set through FocusControl() while the handler runs.
-    // cppcheck-suppress knownConditionTrueFalse
-    return finished && !m_focusSetDuringExit;
+    return CallHandler([edit] { edit->DoExit(); });
+}
+
+void TForm::SetNativeFocus(Control control, TFocusCause cause)
+{
+    widgetOf(control)->setFocus(cause == TFocusCause::Mouse ? Qt::MouseFocusReason
+                                                            : Qt::OtherFocusReason);
+}
+
+void TForm::childEvent(QChildEvent *event)
+{
+    // A control that is going away holds the focus no more.
+    if (event->removed())
+        m_rule.Forget(event->child());
+    QWidget::childEvent(event);
 }
 
 bool TForm::moveFocus(QWidget *target, Qt::FocusReason reason)
 {
     const QPointer<QWidget> guarded = target;
-    QWidget *leaving = controlOf(focusWidget(), this);
-    if (leaving != controlOf(target, this) && !exitControl(leaving))
-        return false;
-    if (!guarded)
-        return false;
-    const QScopedValueRollback moving(m_moving, true);
-    guarded->setFocus(reason);
-    settleFocus();
-    return true;
+    // The exit event may take the target away.
+    return m_rule.Move(controlOf(target, this), [&] {
+        if (guarded)
+            guarded->setFocus(reason);
+    }) && guarded;
 }
 
 bool TForm::FocusControl(QWidget *Control)
 {
-    // From inside an exit event the handler decides where the focus ends; the move that ran
-    // the event is abandoned.
-    if (m_exiting)
-        m_focusSetDuringExit = true;
-    return moveFocus(Control, Qt::OtherFocusReason);
+    return m_rule.FocusControl(controlOf(Control, this));
 }
 
 bool TForm::PrepareInput(QWidget *Control)
 {
-    QWidget *control = controlOf(Control, this);
-    // While an exit event runs, the focus stays where its handler leaves it.
-    if (control && controlOf(focusWidget(), this) != control && !m_exiting)
-        moveFocus(Control, Qt::OtherFocusReason);
-    return control && controlOf(focusWidget(), this) == control;
+    return m_rule.PrepareInput(controlOf(Control, this));
 }
 
 void TForm::ExpectInputEcho(const QString &text)
@@ -294,19 +302,12 @@ bool TForm::isInputEcho(QEvent *event)
 
 bool TForm::focusNextPrevChild(bool next)
 {
-    if (!exitControl(controlOf(focusWidget(), this)))
+    // In an inactive window the toolkit moves the focus without telling the controls; the rule
+    // takes the control it lands on as holding the focus all the same.
+    bool moved = false;
+    if (!m_rule.Move(nullptr, [&] { moved = QWidget::focusNextPrevChild(next); }))
         return true; // the key is used up: the move was abandoned
-    const QScopedValueRollback moving(m_moving, true);
-    const bool moved = QWidget::focusNextPrevChild(next);
-    settleFocus();
     return moved;
-}
-
-void TForm::settleFocus()
-{
-    // In an inactive window the toolkit moves the focus without telling the controls; the
-    // control the form let in holds the focus all the same.
-    m_current = controlOf(focusWidget(), this);
 }
 
 QWidget *TForm::focusTargetAt(QPoint pos) const
@@ -325,12 +326,7 @@ QWidget *TForm::focusTargetAt(QPoint pos) const
 
 bool TForm::allowPressAt(QPoint pos)
 {
-    QWidget *target = focusTargetAt(pos);
-    QWidget *leaving = controlOf(focusWidget(), this);
-    if (!target || !leaving || controlOf(target, this) == leaving)
-        return true;
-    // The form moves the focus itself; the toolkit then finds it where the press wants it.
-    return moveFocus(target, Qt::MouseFocusReason);
+    return m_rule.AllowPress(controlOf(focusTargetAt(pos), this));
 }
 
 bool TForm::filterWindowInput(QEvent *event)
@@ -401,9 +397,9 @@ bool TForm::filterWindowInput(QEvent *event)
 void TForm::turnAway(QWidget *entered, Qt::FocusReason reason)
 {
     // The focus goes straight back; the entered control sees neither its entry nor its exit.
-    QWidget *field = m_current;
+    QWidget *field = widgetOf(m_rule.Held());
     {
-        const QScopedValueRollback turning(m_turningAway, entered);
+        const TFocusRule::TurningAway turning(m_rule, entered);
         field->setFocus(Qt::OtherFocusReason);
     }
     // Then the move is made as the form makes every move, once the toolkit has finished with
@@ -416,9 +412,11 @@ void TForm::turnAway(QWidget *entered, Qt::FocusReason reason)
 void TForm::moveTurnedAway()
 {
     const TurnedAway move = std::exchange(m_turnedAway, TurnedAway{});
-    if (!move.field || !move.target || focusWidget() != move.field)
+    if (!move.field || !move.target)
         return;
-    if (!moveFocus(move.target, move.reason)) {
+    const auto cause =
+        move.reason == Qt::MouseFocusReason ? TFocusCause::Mouse : TFocusCause::Program;
+    if (!m_rule.MoveTurnedAway(move.field, move.target, cause)) {
         // Assistive technology was told of the turned-away control last.
         QAccessibleEvent focused(move.field, QAccessible::Focus);
         QAccessible::updateAccessibility(&focused);
@@ -427,19 +425,14 @@ void TForm::moveTurnedAway()
 
 bool TForm::filterControlFocus(QWidget *control, QEvent *event)
 {
-    if (m_turningAway) {
+    if (m_rule.IsTurningAway()) {
         // The control being turned away never had the focus, so it does not lose it either.
-        return event->type() == QEvent::FocusOut && control == m_turningAway;
+        return event->type() == QEvent::FocusOut && m_rule.HidesFocusOut(control);
     }
-    if (event->type() != QEvent::FocusIn)
+    if (event->type() != QEvent::FocusIn || !m_rule.ControlEntered(control))
         return false;
-    QWidget *held = m_current;
-    if (!m_moving && !m_exiting && held && held != control && guardsItsExit(held)) {
-        turnAway(control, static_cast<QFocusEvent *>(event)->reason());
-        return true;
-    }
-    m_current = control;
-    return false;
+    turnAway(control, static_cast<QFocusEvent *>(event)->reason());
+    return true;
 }
 
 void TForm::trackHint(QPoint pos, QPoint globalPos)

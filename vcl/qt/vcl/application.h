@@ -30,6 +30,9 @@ public:
     // offers an assistive technology) are German, whatever the locale.
     void Initialize();
 
+    // The name the desktop knows the program by: its desktop entry's, on Linux.
+    void SetDesktopId(const String &Id) { setDesktopFileName(Id); }
+
     // Creates a form owned by the application; the first one created becomes the main form.
     template <class TFormClass> void CreateForm(TFormClass *&Reference)
     {

@@ -8,11 +8,16 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "vcl/focusrule.h"
+
 #include <optional>
 
 class QFocusEvent;
 
 namespace vcl {
+
+// What a form's or a control's parent is.
+using TWinControl = QWidget;
 
 // Where a window of the given outer rectangle goes on a screen's available area: where it is,
 // wherever it fits; else moved by the least amount that makes it fit; a window larger than the
@@ -38,7 +43,7 @@ QPoint KeepOnScreen(const QRect &frame, const QRect &area);
 // control is entered, before any input reaches it, and then made the proper way. Whatever acts
 // on a control as input (an assistive press of a button, an assistive edit of a field) acts as
 // the user would: the focus goes there first, by this rule, and a refused move changes nothing.
-class TForm : public QWidget
+class TForm : public QWidget, private TFocusRule::Platform
 {
     Q_OBJECT
 
@@ -85,11 +90,18 @@ protected:
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void childEvent(QChildEvent *event) override;
 
 private:
-    bool exitControl(QWidget *leaving);
+    // What the focus rule asks of the toolkit.
+    using Control = TFocusRule::Control;
+    Control FocusedControl() const override;
+    bool HasExit(Control control) const override;
+    bool GuardsExit(Control control) const override;
+    bool RunExit(Control field) override;
+    void SetNativeFocus(Control control, TFocusCause cause) override;
+
     bool moveFocus(QWidget *target, Qt::FocusReason reason);
-    void settleFocus();
     bool allowPressAt(QPoint pos);
     bool filterWindowInput(QEvent *event);
     bool filterControlFocus(QWidget *control, QEvent *event);
@@ -104,15 +116,9 @@ private:
     void hideHint();
     void showHint();
 
-    // The control whose exit event is running, and whether its handler set the focus.
-    QWidget *m_exiting = nullptr;
-    bool m_focusSetDuringExit = false;
-    // Set while the form itself moves the focus, after the exit event allowed it.
-    bool m_moving = false;
-    // The control being turned away while the focus goes back to the one that held it.
-    QWidget *m_turningAway = nullptr;
-    // The control that holds the focus, as the form let it in.
-    QPointer<QWidget> m_current;
+    static QWidget *widgetOf(Control control);
+
+    TFocusRule m_rule{*this};
     // A move that was turned away, to be made properly once the toolkit is done with it.
     struct TurnedAway
     {

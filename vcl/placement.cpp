@@ -1,0 +1,33 @@
+// Where a window goes on a screen's area, shared by every platform under the layer.
+#include "vcl/placement.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+namespace {
+
+// One axis: the least move that brings [start, start + length) into the area.
+int fit(int start, int length, int areaStart, int areaLength)
+{
+    if (length >= areaLength)
+        return areaStart;
+    return std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
+} // namespace
+
+void KeepOnScreen(const TBounds &frame, const TBounds &area, int &left, int &top)
+{
+    left = fit(frame.Left, frame.Width, area.Left, area.Width);
+    top = fit(frame.Top, frame.Height, area.Top, area.Height);
+}
+
+void CentreOnScreen(int width, int height, const TBounds &area, int &left, int &top)
+{
+    const TBounds centred{area.Left + (area.Width - width) / 2,
+                          area.Top + (area.Height - height) / 2, width, height};
+    KeepOnScreen(centred, area, left, top);
+}
+
+} // namespace vcl
