@@ -3,6 +3,7 @@
 
 #include "vcl/application.h"
 #include "vcl/form.h"
+#include "vcl/texts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -133,9 +134,7 @@ void ShowException(const QString &Message)
 
 QString MessageWithFullStop(const QString &Message)
 {
-    if (!Message.isEmpty() && Message.back().unicode() > u'.')
-        return Message + u'.';
-    return Message;
+    return TextWithFullStop(Message);
 }
 
 } // namespace vcl

@@ -1,0 +1,77 @@
+// The application object, its title, and the boundary around every event handler.
+#pragma once
+
+#include "vcl/dialogs.h"
+#include "vcl/sysutils.h"
+
+#include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace vcl {
+
+class TForm;
+
+// The program's application: creates the forms, shows the first one and runs the message loop
+// until it is closed.
+class TApplication
+{
+public:
+    TApplication(int &argc, char **argv);
+    ~TApplication();
+    TApplication(const TApplication &) = delete;
+    TApplication &operator=(const TApplication &) = delete;
+
+    // Nothing to load: the layer's own texts are German.
+    void Initialize() {}
+    // The name the desktop knows the program by: the taskbar's application id, on Windows.
+    void SetDesktopId(const String &Id);
+
+    // Creates a form owned by the application; the first one created becomes the main form.
+    template <class TFormClass> void CreateForm(TFormClass *&Reference)
+    {
+        auto form = std::make_unique<TFormClass>();
+        Reference = form.get();
+        addForm(std::move(form));
+    }
+
+    // Shows the main form and processes messages until it is closed; returns the exit code.
+    int Run();
+
+    TForm *MainForm() const { return m_mainForm; }
+    // The application, while it exists.
+    static TApplication *Instance() { return s_instance; }
+
+private:
+    void addForm(std::unique_ptr<TForm> form);
+
+    std::vector<std::unique_ptr<TForm>> m_forms;
+    TForm *m_mainForm = nullptr;
+    static inline TApplication *s_instance = nullptr;
+};
+
+// The title of the message boxes: the executable's file name without its directory, cut before
+// its first ".", every character after the first in lower case.
+String TitleFromFileName(const String &FileName);
+String ApplicationTitle();
+
+// Runs an event handler. An exception that leaves it ends it there and is shown in the error
+// box, so that nothing unwinds through the system's message loop. Returns whether the handler
+// finished normally.
+template <typename Handler> bool CallHandler(Handler &&handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+        return true;
+    } catch (const Exception &e) {
+        ShowException(e.Message());
+    } catch (const std::exception &e) {
+        ShowException(FromUtf8(e.what()));
+    } catch (...) {
+        ShowException(L"Unbekannter Fehler");
+    }
+    return false;
+}
+
+} // namespace vcl

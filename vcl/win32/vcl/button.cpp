@@ -1,0 +1,33 @@
+// A push button.
+#include "vcl/button.h"
+
+#include "vcl/application.h"
+#include "vcl/form.h"
+
+namespace vcl {
+
+TButton::TButton(TWinControl *parent)
+{
+    CreateControl(parent->Form(), L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0);
+}
+
+void TButton::Click()
+{
+    // A press that did not come through the focus (an assistive technology's, or the
+    // program's) takes it first, as a click would: a refused move presses nothing.
+    if (!m_form->PrepareInput(this))
+        return;
+    if (OnClick)
+        CallHandler([this] { OnClick(this); });
+}
+
+LRESULT TButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // An assistive technology's press arrives as BM_CLICK, which presses the button without
+    // asking anyone; it goes through the focus first.
+    if (message == BM_CLICK && !m_form->PrepareInput(this))
+        return 0;
+    return DefaultHandling(message, wParam, lParam);
+}
+
+} // namespace vcl

@@ -1,0 +1,74 @@
+// A control of a form: a native child window that the form lays out and whose input it judges.
+#pragma once
+
+#include "vcl/sysutils.h"
+
+#include <windows.h>
+
+namespace vcl {
+
+class TForm;
+
+// The base of the form and of every control on it. A control is made with its form as parent
+// and owned by it; its window exists from then on. Positions, sizes and fonts are given as the
+// description designs them and scaled by the form.
+class TWinControl : public TObject
+{
+public:
+    ~TWinControl() override;
+
+    HWND Handle() const { return m_handle; }
+    // The form the control sits on (a form is its own).
+    TForm *Form() const { return m_form; }
+
+    void SetName(const String &Name) { m_name = Name; }
+    const String &Name() const { return m_name; }
+    // The designed rectangle, in the form's client coordinates.
+    void SetBounds(int Left, int Top, int Width, int Height);
+    // A font of the control's own, in points as designed.
+    void SetFont(const String &Face, int Points);
+    bool HasOwnFont() const { return m_fontPoints > 0; }
+    // The hint shown when the mouse rests on the control; empty for none.
+    void SetHint(const String &Hint) { m_hint = Hint; }
+    const String &Hint() const { return m_hint; }
+    // The name an assistive technology reads for the control.
+    void SetAccessibleName(const String &Name);
+
+    String Text() const;
+    // Whether a click or Tab gives the control the focus.
+    virtual bool TakesFocus() const { return true; }
+    // The form scales the design once it knows its font.
+    virtual void ApplyScale(double factor);
+
+    // The control's own handling of its messages, before the system's; the default passes
+    // each message on.
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The control of a form that a native window belongs to, or nullptr.
+    static TWinControl *FromHandle(HWND handle);
+
+protected:
+    TWinControl() = default;
+    // Makes the native window of a control on the form.
+    void CreateControl(TForm *form, const wchar_t *className, DWORD style, DWORD exStyle);
+    // Passes a message on to the system's handling of the control.
+    LRESULT DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam);
+    void SetTextRaw(const String &Text);
+    // The window procedure that a form's own window uses.
+    void AttachHandle(HWND handle);
+
+    HWND m_handle = nullptr;
+    TForm *m_form = nullptr;
+    HFONT m_font = nullptr;
+
+private:
+    static LRESULT CALLBACK subclassProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR id, DWORD_PTR data);
+
+    String m_name;
+    String m_hint;
+    String m_fontFace;
+    int m_fontPoints = 0;
+    int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+};
+
+} // namespace vcl

@@ -1,0 +1,79 @@
+// The simple message box and the error box.
+#include "vcl/dialogs.h"
+
+#include "vcl/application.h"
+#include "vcl/form.h"
+#include "vcl/placement.h"
+#include "vcl/texts.h"
+
+#include <windows.h>
+
+namespace vcl {
+
+namespace {
+
+// The monitor a box opens on: the one that shows the program's window.
+HWND s_boxOwner = nullptr;
+HHOOK s_centreHook = nullptr;
+
+LRESULT CALLBACK centreBox(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        const auto box = reinterpret_cast<HWND>(wParam);
+        RECT frame{};
+        GetWindowRect(box, &frame);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        GetMonitorInfoW(MonitorFromWindow(s_boxOwner, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT &work = monitor.rcWork;
+        int left = 0;
+        int top = 0;
+        CentreOnScreen(frame.right - frame.left, frame.bottom - frame.top,
+                       {work.left, work.top, work.right - work.left, work.bottom - work.top}, left,
+                       top);
+        SetWindowPos(box, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // Placed once: the hook goes as the box comes.
+        UnhookWindowsHookEx(s_centreHook);
+        s_centreHook = nullptr;
+        return 0;
+    }
+    return CallNextHookEx(s_centreHook, code, wParam, lParam);
+}
+
+void runBox(UINT icon, const String &text)
+{
+    // Owned by the active window of the program, or its main form: the box stays above it and
+    // cannot be lost behind it, and the window takes no input while it is open.
+    HWND owner = GetActiveWindow();
+    if (!owner) {
+        if (TApplication *application = TApplication::Instance();
+            application && application->MainForm())
+            owner = application->MainForm()->Handle();
+    }
+    s_boxOwner = owner;
+    s_centreHook = SetWindowsHookExW(WH_CBT, centreBox, nullptr, GetCurrentThreadId());
+    MessageBoxW(owner, text.c_str(), ApplicationTitle().c_str(), MB_OK | icon | MB_SETFOREGROUND);
+    if (s_centreHook) {
+        UnhookWindowsHookEx(s_centreHook);
+        s_centreHook = nullptr;
+    }
+}
+
+} // namespace
+
+void ShowMessage(const String &Msg)
+{
+    runBox(0, Msg);
+}
+
+void ShowException(const String &Message)
+{
+    runBox(MB_ICONERROR, MessageWithFullStop(Message));
+}
+
+String MessageWithFullStop(const String &Message)
+{
+    return TextWithFullStop(Message);
+}
+
+} // namespace vcl

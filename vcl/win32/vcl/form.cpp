@@ -1,0 +1,482 @@
+// A top-level form: it owns the rules for focus moves, exit events, hints and scaling.
+#include "vcl/form.h"
+
+#include "vcl/application.h"
+#include "vcl/button.h"
+#include "vcl/edit.h"
+#include "vcl/placement.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace vcl {
+
+namespace {
+
+constexpr wchar_t FormClassName[] = L"Rechenblatt.TForm";
+// Posted to make a move that was turned away, once the system is done with the one it began.
+constexpr UINT TurnedAwayMessage = WM_APP + 1;
+
+constexpr WPARAM AnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
+
+TWinControl *widgetOf(TFocusRule::Control control)
+{
+    return static_cast<TWinControl *>(const_cast<void *>(control));
+}
+
+TFocusRule::Control ruleControl(TWinControl *control)
+{
+    return control;
+}
+
+void registerFormClass()
+{
+    static const bool registered = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        // The program's icon, where the executable carries one.
+        windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
+        if (!windowClass.hIcon)
+            windowClass.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512)); // IDI_APPLICATION
+        windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        windowClass.lpszClassName = FormClassName;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+}
+
+int screenPixelsPerInch()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : TForm::DesignPixelsPerInch;
+}
+
+bool isButtonDown(UINT message)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isButtonUp(UINT message)
+{
+    return message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP ||
+           message == WM_XBUTTONUP;
+}
+
+} // namespace
+
+TForm::TForm(TWinControl * /*parent*/)
+{
+    registerFormClass();
+    m_form = this;
+    m_handle = CreateWindowExW(0, FormClassName, L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(m_handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm::windowProc));
+    SetFormFont(m_fontFace, m_fontPoints);
+}
+
+TForm::~TForm()
+{
+    // The controls go first, while the form's window still holds them.
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
+        delete *it;
+    m_controls.clear();
+    if (m_handle) {
+        SetWindowLongPtrW(m_handle, GWLP_USERDATA, 0);
+        DestroyWindow(m_handle);
+    }
+    if (m_formFont)
+        DeleteObject(m_formFont);
+}
+
+void TForm::AddControl(TWinControl *Control)
+{
+    m_controls.push_back(Control);
+    if (Control->TakesFocus())
+        m_tabOrder.push_back(Control);
+}
+
+void TForm::SetClientSize(int Width, int Height)
+{
+    m_clientWidth = Width;
+    m_clientHeight = Height;
+}
+
+void TForm::SetDesignedPosition(int Left, int Top)
+{
+    m_designedLeft = Left;
+    m_designedTop = Top;
+}
+
+void TForm::SetFormFont(const String &Face, int Points)
+{
+    m_fontFace = Face;
+    m_fontPoints = Points;
+    if (m_formFont)
+        DeleteObject(m_formFont);
+    m_formFont = CreateFontW(-MulDiv(Points, screenPixelsPerInch(), 72), 0, 0, 0, FW_NORMAL, FALSE,
+                             FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH, Face.c_str());
+}
+
+void TForm::SetCaption(const String &Caption)
+{
+    SetTextRaw(Caption);
+}
+
+void TForm::SetTabOrder(std::initializer_list<TWinControl *> Controls)
+{
+    m_tabOrder.assign(Controls.begin(), Controls.end());
+    // The system's own order (the z-order) follows, for assistive technology that walks it.
+    HWND previous = HWND_TOP;
+    for (TWinControl *control : m_tabOrder) {
+        SetWindowPos(control->Handle(), previous, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = control->Handle();
+    }
+}
+
+void TForm::Loaded()
+{
+    // The description is laid out for a form font 13 pixels high. The font that stands in for
+    // the designed one rarely is, so positions, sizes and the controls' own fonts follow it.
+    HDC dc = GetDC(m_handle);
+    const HGDIOBJ old = SelectObject(dc, m_formFont);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(m_handle, dc);
+    if (metrics.tmHeight > 0)
+        m_scale = static_cast<double>(metrics.tmHeight) / DesignTextHeight;
+    for (TWinControl *control : m_controls)
+        control->ApplyScale(m_scale);
+    addHints();
+}
+
+void TForm::addHints()
+{
+    // The system's tooltip control shows them, with the form's delays, where the mouse rests.
+    for (TWinControl *control : m_controls) {
+        if (control->Hint().empty())
+            continue;
+        if (!m_hints) {
+            m_hints = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                      WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_handle,
+                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+            SendMessageW(m_hints, TTM_SETDELAYTIME, TTDT_INITIAL, HintPause);
+            SendMessageW(m_hints, TTM_SETDELAYTIME, TTDT_AUTOPOP, HintHidePause);
+            SendMessageW(m_hints, TTM_SETDELAYTIME, TTDT_RESHOW, HintPause);
+        }
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = m_handle;
+        tool.uId = reinterpret_cast<UINT_PTR>(control->Handle());
+        tool.lpszText = const_cast<wchar_t *>(control->Hint().c_str());
+        SendMessageW(m_hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+void TForm::Show(int ShowCommand)
+{
+    if (!m_shown) {
+        m_shown = true;
+        keepOnScreen();
+    }
+    ShowWindow(m_handle, ShowCommand);
+    // No active control is set: the first control in tab order gets the focus, entered as if by
+    // the program, so an edit field starts with its text selected.
+    if (!FocusedControl()) {
+        for (TWinControl *control : m_tabOrder) {
+            if (!IsWindowEnabled(control->Handle()) || !IsWindowVisible(control->Handle()))
+                continue;
+            if (auto *edit = dynamic_cast<TEdit *>(control))
+                edit->SetFocus();
+            else
+                FocusControl(control);
+            break;
+        }
+    }
+}
+
+void TForm::keepOnScreen()
+{
+    // The designed position is the frame's; the client area has the designed size, scaled.
+    RECT outer{0, 0, static_cast<LONG>(std::lround(m_clientWidth * m_scale)),
+               static_cast<LONG>(std::lround(m_clientHeight * m_scale))};
+    AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    POINT designed{m_designedLeft, m_designedTop};
+    if (m_designedLeft == CW_USEDEFAULT) {
+        RECT now{};
+        GetWindowRect(m_handle, &now);
+        designed = {now.left, now.top};
+    }
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromPoint(designed, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT &work = monitor.rcWork;
+    int left = 0;
+    int top = 0;
+    KeepOnScreen({designed.x, designed.y, width, height},
+                 {work.left, work.top, work.right - work.left, work.bottom - work.top}, left, top);
+    SetWindowPos(m_handle, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TWinControl *TForm::controlOf(HWND handle) const
+{
+    // A control's own child windows (a combo's edit, say) belong to it.
+    for (HWND h = handle; h && h != m_handle; h = GetParent(h)) {
+        if (TWinControl *control = FromHandle(h); control && control->Form() == this)
+            return control;
+    }
+    return nullptr;
+}
+
+TWinControl *TForm::HeldControl() const
+{
+    return widgetOf(m_rule.Held());
+}
+
+TFocusRule::Control TForm::FocusedControl() const
+{
+    return ruleControl(controlOf(GetFocus()));
+}
+
+bool TForm::HasExit(Control control) const
+{
+    return dynamic_cast<TEdit *>(widgetOf(control)) != nullptr;
+}
+
+bool TForm::GuardsExit(Control control) const
+{
+    const HWND handle = widgetOf(control)->Handle();
+    return HasExit(control) && IsWindowEnabled(handle) && IsWindowVisible(handle);
+}
+
+bool TForm::RunExit(Control field)
+{
+    auto *edit = dynamic_cast<TEdit *>(widgetOf(field));
+    // What an input method still holds pending was typed into this field: the check sees it.
+    edit->CommitPendingInput();
+    return CallHandler([edit] { edit->DoExit(); });
+}
+
+void TForm::SetNativeFocus(Control control, TFocusCause cause)
+{
+    TWinControl *target = widgetOf(control);
+    ::SetFocus(target->Handle());
+    // A field entered by Tab or Shift+Tab selects its whole text; one entered by a click not.
+    if (auto *edit = dynamic_cast<TEdit *>(target);
+        edit && (cause == TFocusCause::Tab || cause == TFocusCause::Backtab))
+        edit->SelectAll();
+}
+
+bool TForm::FocusControl(TWinControl *Control)
+{
+    return m_rule.FocusControl(ruleControl(Control));
+}
+
+bool TForm::PrepareInput(TWinControl *Control)
+{
+    return m_rule.PrepareInput(ruleControl(Control));
+}
+
+TWinControl *TForm::nextInTabOrder(TWinControl *from, bool backward) const
+{
+    const auto count = static_cast<std::ptrdiff_t>(m_tabOrder.size());
+    if (count == 0)
+        return nullptr;
+    const auto at = std::find(m_tabOrder.begin(), m_tabOrder.end(), from);
+    std::ptrdiff_t index = at == m_tabOrder.end() ? (backward ? 0 : -1) : at - m_tabOrder.begin();
+    for (std::ptrdiff_t step = 0; step < count; ++step) {
+        index = (index + (backward ? count - 1 : 1)) % count;
+        TWinControl *candidate = m_tabOrder[static_cast<std::size_t>(index)];
+        if (IsWindowEnabled(candidate->Handle()) && IsWindowVisible(candidate->Handle()))
+            return candidate;
+    }
+    return nullptr;
+}
+
+void TForm::moveByTab(bool backward)
+{
+    TWinControl *target = nextInTabOrder(controlOf(GetFocus()), backward);
+    if (!target)
+        return;
+    m_rule.Move(ruleControl(target), [&] {
+        SetNativeFocus(ruleControl(target), backward ? TFocusCause::Backtab : TFocusCause::Tab);
+    });
+}
+
+bool TForm::PreTranslateMessage(const MSG &Message)
+{
+    if (!m_handle || (Message.hwnd != m_handle && !IsChild(m_handle, Message.hwnd)))
+        return false;
+    TWinControl *control = controlOf(Message.hwnd);
+
+    if (isButtonDown(Message.message)) {
+        // A press of any button moves the focus to the pressed control through the exit rule;
+        // a refused move takes the whole press with it.
+        TWinControl *target = control && control->TakesFocus() && IsWindowEnabled(control->Handle())
+                                  ? control
+                                  : nullptr;
+        m_swallowMouse = !m_rule.AllowPress(ruleControl(target));
+        return m_swallowMouse;
+    }
+    if (isButtonUp(Message.message)) {
+        const bool swallow = m_swallowMouse;
+        if ((Message.wParam & AnyButton) == 0)
+            m_swallowMouse = false;
+        return swallow;
+    }
+    if (Message.message == WM_MOUSEMOVE) {
+        // The release of a swallowed press may have gone to a message box's own loop; a move
+        // with no button held shows that the press is over all the same.
+        if ((Message.wParam & AnyButton) == 0)
+            m_swallowMouse = false;
+        return m_swallowMouse;
+    }
+    if (Message.message == WM_KEYDOWN) {
+        const bool ctrlOrAlt = (GetKeyState(VK_CONTROL) < 0) || (GetKeyState(VK_MENU) < 0);
+        if (Message.wParam == VK_TAB && !ctrlOrAlt) {
+            moveByTab(GetKeyState(VK_SHIFT) < 0);
+            return true;
+        }
+        // A focused button is pressed by either Enter key as well as by Space.
+        if (Message.wParam == VK_RETURN && !ctrlOrAlt && GetKeyState(VK_SHIFT) >= 0) {
+            if (auto *button = dynamic_cast<TButton *>(control)) {
+                button->Click();
+                return true;
+            }
+        }
+    }
+    // The keys the system would turn into characters for Tab are gone with their key-down.
+    if (Message.message == WM_CHAR && Message.wParam == L'\t')
+        return true;
+    return false;
+}
+
+bool TForm::FilterControlMessage(TWinControl *Control, UINT Message, WPARAM /*WParam*/,
+                                 LPARAM /*LParam*/, LRESULT &Result)
+{
+    if (Message == WM_KILLFOCUS && m_rule.HidesFocusOut(ruleControl(Control))) {
+        // The control being turned away never had the focus, so it does not lose it either.
+        Result = 0;
+        return true;
+    }
+    if (Message == WM_SETFOCUS && m_rule.ControlEntered(ruleControl(Control))) {
+        turnAway(Control);
+        Result = 0;
+        return true;
+    }
+    return false;
+}
+
+void TForm::turnAway(TWinControl *entered)
+{
+    // The focus goes straight back; the entered control sees neither its entry nor its exit.
+    TWinControl *field = HeldControl();
+    {
+        const TFocusRule::TurningAway turning(m_rule, ruleControl(entered));
+        ::SetFocus(field->Handle());
+    }
+    // Then the move is made as the form makes every move, once the system has finished with
+    // the one it began.
+    m_turnedAwayField = field;
+    m_turnedAwayTarget = entered;
+    PostMessageW(m_handle, TurnedAwayMessage, 0, 0);
+}
+
+void TForm::moveTurnedAway()
+{
+    TWinControl *field = std::exchange(m_turnedAwayField, nullptr);
+    TWinControl *target = std::exchange(m_turnedAwayTarget, nullptr);
+    if (!field || !target)
+        return;
+    if (!m_rule.MoveTurnedAway(ruleControl(field), ruleControl(target), TFocusCause::Program))
+        // Assistive technology was told of the turned-away control last.
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, field->Handle(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+LRESULT CALLBACK TForm::windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto *form = reinterpret_cast<TForm *>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+    if (!form)
+        return DefWindowProcW(handle, message, wParam, lParam);
+    return form->formMessage(message, wParam, lParam);
+}
+
+LRESULT TForm::formMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED) {
+            if (auto *button = dynamic_cast<TButton *>(FromHandle(reinterpret_cast<HWND>(lParam))))
+                button->Click();
+            return 0;
+        }
+        break;
+    case WM_CTLCOLORSTATIC: {
+        // Labels stand on the form's own face.
+        auto dc = reinterpret_cast<HDC>(wParam);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_ACTIVATE:
+        // Coming back to the window (after a box, or from another program), the control that
+        // held the focus has it again; switching away and back runs no exit event.
+        if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) {
+            if (TWinControl *held = HeldControl())
+                ::SetFocus(held->Handle());
+            else
+                ::SetFocus(m_handle);
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        if (TWinControl *held = HeldControl())
+            ::SetFocus(held->Handle());
+        return 0;
+    case TurnedAwayMessage:
+        moveTurnedAway();
+        return 0;
+    case WM_DESTROY:
+        if (TApplication *application = TApplication::Instance();
+            application && application->MainForm() == this)
+            PostQuitMessage(0);
+        break;
+    case WM_NCDESTROY: {
+        const HWND handle = std::exchange(m_handle, nullptr);
+        return DefWindowProcW(handle, message, wParam, lParam);
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(m_handle, message, wParam, lParam);
+}
+
+} // namespace vcl

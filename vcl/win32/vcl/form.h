@@ -1,0 +1,111 @@
+// A top-level form: it owns the rules for focus moves, exit events, hints and scaling.
+#pragma once
+
+#include "vcl/control.h"
+#include "vcl/focusrule.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace vcl {
+
+// Derived forms build their controls from their description and then call Loaded().
+//
+// Before the keyboard focus moves from a control to another control of the form, the leaving
+// control's exit event runs, once; the contract is the layer's focus rule (vcl/focusrule.h),
+// the same on every platform. Tab and Shift+Tab, and presses of every mouse button (touch and
+// pen arrive as such), are judged in the message loop before the system moves the focus; a
+// move the form did not see coming (a program's or an assistive technology's SetFocus) is
+// turned away as the other control is entered and then made the proper way. Whatever acts on a
+// control as input (an assistive press of a button, an assistive edit of a field) moves the
+// focus there first, by the same rule, and a refused move changes nothing.
+class TForm : public TWinControl, private TFocusRule::Platform
+{
+public:
+    explicit TForm(TWinControl *parent = nullptr);
+    ~TForm() override;
+
+    // The designed text height of the form's font; layouts are scaled by the real one over it.
+    static constexpr int DesignTextHeight = 13;
+    // The screen the description was laid out for, in pixels per inch.
+    static constexpr int DesignPixelsPerInch = 96;
+    // Delays of a hint: shown once the mouse has rested this long on a control, hidden after.
+    static constexpr int HintPause = 500;
+    static constexpr int HintHidePause = 2500;
+
+    // The factor by which the layout was scaled to fit the real font (1 when it is as designed).
+    double ScaleFactor() const { return m_scale; }
+
+    // Gives Control the focus as the program asks for it: the exit event of the control that has
+    // the focus runs first. Returns false when that event kept the focus where it was. Called
+    // from an exit event, it decides where the focus ends and abandons the move that ran it.
+    bool FocusControl(TWinControl *Control);
+    // Before something acts on Control as the user's input would, the focus goes to Control as a
+    // click would take it there. Returns whether Control then holds the focus.
+    bool PrepareInput(TWinControl *Control);
+
+    // What the description sets.
+    void SetClientSize(int Width, int Height);
+    void SetDesignedPosition(int Left, int Top);
+    void SetFormFont(const String &Face, int Points);
+    void SetCaption(const String &Caption);
+    void SetTabOrder(std::initializer_list<TWinControl *> Controls);
+
+    HFONT FormFont() const { return m_formFont; }
+    // Shows the form as whoever started the program asked (minimised, maximised or normal).
+    void Show(int ShowCommand);
+    // The message loop hands the form every message before it is dispatched; returns true when
+    // the form used it up.
+    bool PreTranslateMessage(const MSG &Message);
+
+    // Used by the controls.
+    void AddControl(TWinControl *Control);
+    bool FilterControlMessage(TWinControl *Control, UINT Message, WPARAM WParam, LPARAM LParam,
+                              LRESULT &Result);
+    // The control that holds the keyboard focus, as the form let it in.
+    TWinControl *HeldControl() const;
+
+protected:
+    // Applies what the description cannot express: the scaling and the hints.
+    void Loaded();
+
+private:
+    using Control = TFocusRule::Control;
+    Control FocusedControl() const override;
+    bool HasExit(Control control) const override;
+    bool GuardsExit(Control control) const override;
+    bool RunExit(Control field) override;
+    void SetNativeFocus(Control control, TFocusCause cause) override;
+
+    static LRESULT CALLBACK windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT formMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    TWinControl *controlOf(HWND handle) const;
+    TWinControl *nextInTabOrder(TWinControl *from, bool backward) const;
+    void moveByTab(bool backward);
+    void turnAway(TWinControl *entered);
+    void moveTurnedAway();
+    void keepOnScreen();
+    void addHints();
+
+    TFocusRule m_rule{*this};
+    std::vector<TWinControl *> m_controls; // owned, in the order the description made them
+    std::vector<TWinControl *> m_tabOrder;
+    // A move that was turned away, to be made properly once the system is done with it.
+    TWinControl *m_turnedAwayField = nullptr;
+    TWinControl *m_turnedAwayTarget = nullptr;
+    // The rest of a press whose focus move was abandoned goes nowhere.
+    bool m_swallowMouse = false;
+
+    HFONT m_formFont = nullptr;
+    String m_fontFace = L"MS Sans Serif";
+    int m_fontPoints = 8;
+    int m_clientWidth = 0;
+    int m_clientHeight = 0;
+    int m_designedLeft = CW_USEDEFAULT;
+    int m_designedTop = CW_USEDEFAULT;
+    double m_scale = 1.0;
+    bool m_shown = false;
+    HWND m_hints = nullptr;
+};
+
+} // namespace vcl

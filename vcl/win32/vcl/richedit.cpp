@@ -1,0 +1,72 @@
+// A multi-line text column with coloured lines.
+#include "vcl/richedit.h"
+
+#include "vcl/form.h"
+
+#include <richedit.h>
+
+namespace vcl {
+
+TRichEdit::TRichEdit(TWinControl *parent)
+{
+    CreateControl(parent->Form(), MSFTEDIT_CLASS,
+                  WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_RIGHT | ES_AUTOVSCROLL,
+                  WS_EX_CLIENTEDGE);
+    // Room for any table: the control's default limit is 32767 characters.
+    SendMessageW(m_handle, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
+}
+
+void TRichEdit::Clear()
+{
+    SetTextRaw(String());
+    SendMessageW(m_handle, EM_SETMODIFY, FALSE, 0);
+}
+
+void TRichEdit::SetSelColor(TColor Color)
+{
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof(format);
+    format.dwMask = CFM_COLOR;
+    format.crTextColor = static_cast<COLORREF>(Color);
+    SendMessageW(m_handle, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+}
+
+void TRichEdit::AddLine(const String &Text)
+{
+    // The caret goes to the end, keeping the colour set at it; the line then takes that colour.
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof(format);
+    SendMessageW(m_handle, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    CHARRANGE end{-1, -1};
+    SendMessageW(m_handle, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&end));
+    format.dwMask = CFM_COLOR;
+    format.dwEffects &= ~CFE_AUTOCOLOR;
+    SendMessageW(m_handle, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    const String line = Text + L"\r";
+    SendMessageW(m_handle, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line.c_str()));
+}
+
+void TRichEdit::SetReadOnly(bool ReadOnly)
+{
+    SendMessageW(m_handle, EM_SETREADONLY, ReadOnly ? TRUE : FALSE, 0);
+}
+
+String TRichEdit::Text() const
+{
+    String text = TWinControl::Text();
+    // The control ends its paragraphs with "\r"; lines are separated by "\n" here.
+    String lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\r') {
+            lines += L'\n';
+            if (i + 1 < text.size() && text[i + 1] == L'\n')
+                ++i;
+        } else {
+            lines += text[i];
+        }
+    }
+    return lines;
+}
+
+} // namespace vcl

@@ -1,0 +1,28 @@
+// A multi-line text column with coloured lines.
+#pragma once
+
+#include "vcl/control.h"
+#include "vcl/graphics.h"
+
+namespace vcl {
+
+// Right-justified, word-wrapped, with a vertical scroll bar only while the text overflows and
+// its selection hidden while it lacks the focus. Tab moves the focus on.
+class TRichEdit : public TWinControl
+{
+public:
+    explicit TRichEdit(TWinControl *parent);
+
+    // Empties the whole text and clears the modified flag.
+    void Clear();
+    // Colours the selection; with nothing selected, the text inserted next at the caret.
+    void SetSelColor(TColor Color);
+    // Appends Text and a line break at the end, in the colour last set at the caret; the caret
+    // ends after it.
+    void AddLine(const String &Text);
+    void SetReadOnly(bool ReadOnly);
+    // The whole text, lines separated by "\n".
+    String Text() const;
+};
+
+} // namespace vcl
