@@ -1,0 +1,240 @@
+#!/usr/bin/env bash
+# The Windows build: cross-built for 64 and 32 bits, the 64-bit tests run under Wine, then the
+# real rechenblatt.exe on Xvfb under openbox, driven by real X input, with its state read by a
+# probe program in the same Wine prefix.
+# Usage: windows.sh
+# Exits 77 (skipped) only where the packages are missing and cannot be installed without a
+# password, or no X server can be started.
+set -uo pipefail
+[ -n "${TRACE:-}" ] && set -x
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+APT_NO_PROMPT=1 ensure_packages "${WINDOWS_BUILD_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" ||
+    { echo "SKIP: the tier's packages are missing and cannot be installed here"; exit 77; }
+
+scratch=$(mktemp -d)
+source tests/tier.sh
+
+# --- The builds, and what the executables need beside them: nothing but Windows itself.
+build_log=$scratch/build.log
+for preset in windows windows-i686; do
+    if ! { cmake --preset $preset && cmake --build --preset $preset; } >"$build_log" 2>&1; then
+        tail -n 40 "$build_log"
+        fail "the $preset build failed"
+        finish "windows"
+    fi
+done
+exe=$PWD/build/windows/rechenblatt.exe
+size=$(stat -c %s "$exe")
+[ "$size" -lt 1048576 ] && pass "rechenblatt.exe is $size bytes" ||
+    fail "rechenblatt.exe is $size bytes, 1 MB or more"
+system_dlls='^(KERNEL32|USER32|GDI32|COMCTL32|IMM32|ole32|OLEAUT32|SHELL32|ADVAPI32|msvcrt)\.dll$'
+for pair in "windows x86_64" "windows-i686 i686"; do
+    read -r preset arch <<<"$pair"
+    imports=$($arch-w64-mingw32-objdump -p "build/$preset/rechenblatt.exe" |
+        sed -n 's/^\s*DLL Name: //p' | sort -u | tr '\n' ' ')
+    others=$(tr ' ' '\n' <<<"$imports" | grep -v -i -E "$system_dlls" | grep . | tr '\n' ' ')
+    [ -n "$imports" ] && [ -z "$others" ] && pass "$preset imports only Windows: $imports" ||
+        fail "$preset imports more than Windows: $others"
+done
+
+# --- A display of our own with openbox managing it; Wine draws its windows there.
+exec 3>"$scratch/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+if ! wait_for 10 test -s "$scratch/displayfd"; then
+    echo "SKIP: no X server could be started here"
+    exit 77
+fi
+export DISPLAY=":$(head -n 1 "$scratch/displayfd")"
+openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+pids+=($!)
+wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
+    { echo "openbox did not start"; exit 1; }
+sleep 1
+# Under an English locale, so that every German text is proven to come from the program.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+prefix=$PWD/build/windows/wine
+wine_run() { tests/wine.sh "$prefix" "$@"; }
+probe() { wine_run "$PWD/build/windows/tests/probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
+
+# --- The unit tests under Wine.
+if ctest --preset windows >"$scratch/ctest.log" 2>&1; then
+    pass "the Windows unit tests passed under Wine"
+else
+    cat "$scratch/ctest.log"
+    fail "the Windows unit tests"
+fi
+
+# --- The program itself.
+app=0
+win=0
+start_program() {
+    xdotool mousemove 1 1
+    wine_run "$exe" >"$scratch/program.log" 2>&1 &
+    app=$!
+    pids+=($app)
+    win=$(timeout 20 xdotool search --sync --onlyvisible --name Multiplizieren | head -n 1)
+    if [ -z "$win" ]; then
+        fail "the window did not appear"
+        cat "$scratch/program.log"
+        return 1
+    fi
+    wait_for 5 sh -c "[ \"\$(xdotool getactivewindow)\" = $win ]"
+    sleep 0.3
+}
+program_ended() { ! kill -0 "$app" 2>/dev/null; }
+stop_program() {
+    probe close
+    wait_for 10 program_ended || { fail "the program did not end when closed"; kill "$app"; }
+    wait "$app" 2>/dev/null
+}
+# Moves the pointer to a control's centre (plus an offset) and clicks there.
+click() {
+    local x y
+    read -r x y < <(probe where "$1")
+    xdotool mousemove $((x + ${2:-0})) $((y + ${3:-0})) click 1
+    sleep 0.3
+}
+key() { xdotool key --delay 30 "$@"; sleep 0.2; }
+type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
+box_open() { [ "$(probe box)" != none ]; }
+expect() { # expect WHAT ACTUAL EXPECTED
+    [ "$2" = "$3" ] && pass "$1" || fail "$1: '$2', expected '$3'"
+}
+
+start_program || finish "windows"
+expect "start: the focus is in the first field" "$(probe focus)" Faktor_eins
+expect "start: the first field" "$(probe text Faktor_eins)" 149
+# --- The worked example, by a click, and its colours.
+click Button1
+expect "worked example: halving column" "$(probe text RE)" "149|74|37|18|9|4|2|1|"
+expect "worked example: doubling column" "$(probe text RE2)" "24|48|96|192|384|768|1536|3072|"
+expect "worked example: sum column" "$(probe text RE3)" "24||120||504|||3576|====|"
+import -window root "$scratch/screen.png"
+[ -n "${SCREENSHOT_DIR:-}" ] && cp "$scratch/screen.png" "$SCREENSHOT_DIR/windows-worked-example.png"
+column_red() {
+    local x y w h
+    read -r x y w h < <(probe rect "$1")
+    red_pixels "$scratch/screen.png" "$x" "$y" "$w" "$h"
+}
+halving_red=$(column_red RE)
+sums_red=$(column_red RE3)
+[ "${halving_red:-0}" -gt 20 ] && [ "${sums_red:-1}" -eq 0 ] &&
+    pass "worked example: red rows in the halving column, none in the sum column" ||
+    fail "worked example: red pixels: halving column ${halving_red:-?}, sum column ${sums_red:-?}"
+
+# --- Refusal by Tab: the box, then the field empty with the focus in it.
+click Faktor_eins
+key ctrl+a
+type_text abc
+key Tab
+if wait_for 5 box_open; then
+    expect "refusal by Tab: the box" "$(probe box)" "rechenblatt: Bitte nur Zahlen <= 1000 eingeben"
+    key Return
+    wait_for 5 sh -c "! tests/wine.sh '$prefix' '$PWD/build/windows/tests/probe.exe' box | grep -q :"
+    expect "refusal by Tab: the field was emptied" "$(probe text Faktor_eins)" ""
+    expect "refusal by Tab: the field kept the focus" "$(probe focus)" Faktor_eins
+else
+    fail "refusal by Tab: no box"
+fi
+
+# --- Refusal by click into the other field: that field is not entered.
+type_text 5000
+click Faktor_zwei
+if wait_for 5 box_open; then
+    key Return
+    wait_for 5 sh -c "! tests/wine.sh '$prefix' '$PWD/build/windows/tests/probe.exe' box | grep -q :"
+    expect "refusal by click: the field kept the focus" "$(probe focus)" Faktor_eins
+    type_text 8
+    expect "refusal by click: the click did not reach the other field" "$(probe text Faktor_zwei)" 24
+    expect "refusal by click: typing goes on in the refused field" "$(probe text Faktor_eins)" 8
+else
+    fail "refusal by click: no box"
+fi
+
+# --- A click on the button from a refused field presses nothing.
+key ctrl+a
+type_text 1001
+click Button1
+if wait_for 5 box_open; then
+    key Return
+    sleep 0.5
+    expect "refused press: nothing was calculated" "$(probe box)" none
+    expect "refused press: the columns are as they were" "$(probe text RE)" "149|74|37|18|9|4|2|1|"
+else
+    fail "refused press: no box"
+fi
+
+# --- An assistive press and edit act as the user would: through the exit rule.
+type_text 12
+probe press Button1
+wait_for 5 sh -c "[ \"\$(tests/wine.sh '$prefix' '$PWD/build/windows/tests/probe.exe' text RE | tr -d '\r')\" = '12|6|3|1|' ]" &&
+    pass "assistive press on valid factors: 12 times 24 was calculated" ||
+    fail "assistive press: the halving column reads '$(probe text RE)'"
+click Faktor_eins
+key ctrl+a
+type_text 5000
+probe press Button1
+if wait_for 5 box_open; then
+    key Return
+    sleep 0.3
+    expect "assistive press from a refused field: nothing was calculated" "$(probe text RE)" "12|6|3|1|"
+else
+    fail "assistive press from a refused field: no box"
+fi
+key ctrl+a
+type_text 5000
+probe settext Faktor_zwei 7 &
+settext=$!
+if wait_for 5 box_open; then
+    key Return
+    wait "$settext"
+    expect "assistive edit while the first field is refused: nothing changed" "$(probe text Faktor_zwei)" 24
+else
+    wait "$settext"
+    fail "assistive edit while the first field is refused: no box"
+fi
+
+# --- Keypad Enter presses the focused button.
+key ctrl+a
+type_text 3
+key Tab Tab
+key KP_Enter
+expect "keypad Enter pressed the focused button" "$(probe text RE)" "3|1|"
+
+# --- A hint where the pointer rests, after a pause.
+read -r x y < <(probe where Faktor_eins)
+xdotool mousemove $((x - 10)) $y
+sleep 0.2
+xdotool mousemove $((x - 5)) $((y + 2))
+if wait_for 3 sh -c "tests/wine.sh '$prefix' '$PWD/build/windows/tests/probe.exe' hint | grep -q '^[0-9]'"; then
+    read -r hx hy < <(probe hint)
+    dx=$((hx - x + 5))
+    dy=$((hy - y - 2))
+    [ "${dx#-}" -le 60 ] && [ "$dy" -ge -10 ] && [ "$dy" -le 60 ] &&
+        pass "a hint appeared at the pointer ($hx,$hy)" ||
+        fail "the hint is at $hx,$hy, the pointer at $((x - 5)),$((y + 2))"
+    import -window root "$scratch/hint.png"
+    [ -n "${SCREENSHOT_DIR:-}" ] && cp "$scratch/hint.png" "$SCREENSHOT_DIR/windows-hint.png"
+else
+    fail "no hint appeared"
+fi
+stop_program
+
+# --- Every close ends the process: the close box's message and Alt+F4, in turn.
+ended=0
+for i in $(seq 1 20); do
+    start_program || break
+    if [ $((i % 2)) -eq 0 ]; then probe close; else key alt+F4; fi
+    if wait_for 10 program_ended; then
+        ended=$((ended + 1))
+    else
+        kill "$app" 2>/dev/null
+    fi
+    wait "$app" 2>/dev/null
+done
+expect "every close of 20 ended the process" "$ended" 20
+
+finish "windows"

@@ -1,0 +1,212 @@
+// Reads the state of the running program from another process in the same Wine prefix, and
+// acts on it as an assistive technology would.
+// Usage: probe focus | box | hint | close | text NAME | where NAME | rect NAME | press NAME
+//        | settext NAME TEXT | setfocus NAME
+// NAME is a control's name in the form description: Faktor_eins, Faktor_zwei, Button1, RE, RE2,
+// RE3. Prints the answer on one line; exits 1 when the window or the control is not there.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+HWND s_form = nullptr;
+
+std::string utf8(const std::wstring &text)
+{
+    if (text.empty())
+        return {};
+    const int size = static_cast<int>(text.size());
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, bytes.data(), length, nullptr, nullptr);
+    return bytes;
+}
+
+std::wstring wide(const char *bytes)
+{
+    const int length = MultiByteToWideChar(CP_UTF8, 0, bytes, -1, nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes, -1, text.data(), length);
+    text.resize(text.size() - 1);
+    return text;
+}
+
+std::wstring classOf(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+std::wstring textOf(HWND window)
+{
+    const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const auto got = SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(length + 1),
+                                  reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(got));
+    // Paragraphs of a rich edit end with "\r"; the answer shows lines separated by "|".
+    std::replace(text.begin(), text.end(), L'\r', L'|');
+    text.erase(std::remove(text.begin(), text.end(), L'\n'), text.end());
+    return text;
+}
+
+struct Named
+{
+    const char *name;
+    const wchar_t *className;
+    int index; // among the controls of that class, from left to right
+};
+constexpr Named Controls[] = {
+    {"Faktor_eins", L"Edit", 0}, {"Faktor_zwei", L"Edit", 1}, {"Button1", L"Button", 0},
+    {"RE", L"RICHEDIT50W", 0},   {"RE2", L"RICHEDIT50W", 1},  {"RE3", L"RICHEDIT50W", 2},
+};
+
+std::vector<HWND> childrenOfClass(const wchar_t *className)
+{
+    std::vector<HWND> found;
+    for (HWND child = GetWindow(s_form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (lstrcmpiW(classOf(child).c_str(), className) == 0)
+            found.push_back(child);
+    std::sort(found.begin(), found.end(), [](HWND a, HWND b) {
+        RECT ra{}, rb{};
+        GetWindowRect(a, &ra);
+        GetWindowRect(b, &rb);
+        return ra.left < rb.left;
+    });
+    return found;
+}
+
+HWND control(const std::string &name)
+{
+    for (const Named &named : Controls) {
+        if (name != named.name)
+            continue;
+        const auto found = childrenOfClass(named.className);
+        if (static_cast<std::size_t>(named.index) < found.size())
+            return found[static_cast<std::size_t>(named.index)];
+    }
+    return nullptr;
+}
+
+std::string nameOf(HWND window)
+{
+    for (const Named &named : Controls)
+        if (control(named.name) == window)
+            return named.name;
+    return window ? "other" : "none";
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2)
+        return 2;
+    s_form = FindWindowW(L"Rechenblatt.TForm", nullptr);
+    if (!s_form) {
+        std::puts("no window");
+        return 1;
+    }
+    const std::string command = argv[1];
+    if (command == "focus") {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof(info);
+        GetGUIThreadInfo(GetWindowThreadProcessId(s_form, nullptr), &info);
+        std::puts(nameOf(info.hwndFocus).c_str());
+        return 0;
+    }
+    if (command == "box") {
+        // A visible message box of the program's process: "TITLE: TEXT".
+        DWORD process = 0;
+        GetWindowThreadProcessId(s_form, &process);
+        std::pair<DWORD, std::string> state{process, {}};
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto *found = reinterpret_cast<std::pair<DWORD, std::string> *>(data);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner != found->first || !IsWindowVisible(window) ||
+                    classOf(window) != L"#32770")
+                    return TRUE;
+                std::wstring text;
+                for (HWND child = GetWindow(window, GW_CHILD); child;
+                     child = GetWindow(child, GW_HWNDNEXT))
+                    if (lstrcmpiW(classOf(child).c_str(), L"Static") == 0 && !textOf(child).empty())
+                        text = textOf(child);
+                found->second = utf8(textOf(window)) + ": " + utf8(text);
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&state));
+        std::puts(state.second.empty() ? "none" : state.second.c_str());
+        return 0;
+    }
+    if (command == "hint") {
+        // A visible hint of the program's: where it is.
+        DWORD process = 0;
+        GetWindowThreadProcessId(s_form, &process);
+        std::pair<DWORD, RECT> state{process, {-1, -1, -1, -1}};
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto *found = reinterpret_cast<std::pair<DWORD, RECT> *>(data);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner != found->first || !IsWindowVisible(window) ||
+                    lstrcmpiW(classOf(window).c_str(), L"tooltips_class32") != 0)
+                    return TRUE;
+                GetWindowRect(window, &found->second);
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&state));
+        if (state.second.left < 0)
+            std::puts("none");
+        else
+            std::printf("%ld %ld\n", state.second.left, state.second.top);
+        return 0;
+    }
+    if (command == "close") {
+        PostMessageW(s_form, WM_CLOSE, 0, 0);
+        return 0;
+    }
+    if (argc < 3)
+        return 2;
+    HWND target = control(argv[2]);
+    if (!target) {
+        std::puts("no such control");
+        return 1;
+    }
+    if (command == "text") {
+        std::puts(utf8(textOf(target)).c_str());
+    } else if (command == "rect") {
+        // The control's rectangle on the screen: left, top, width, height.
+        RECT r{};
+        GetWindowRect(target, &r);
+        std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    } else if (command == "where") {
+        // The control's centre on the screen.
+        RECT r{};
+        GetWindowRect(target, &r);
+        std::printf("%ld %ld\n", (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    } else if (command == "press") {
+        // What an assistive technology's "press" does to a button.
+        PostMessageW(target, BM_CLICK, 0, 0);
+    } else if (command == "settext" && argc >= 4) {
+        // An assistive technology's edit of the whole text.
+        const std::wstring text = wide(argv[3]);
+        SendMessageW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    } else if (command == "setfocus") {
+        // Another thread's focus call, joined to the program's input as a helper joins it.
+        const DWORD thread = GetWindowThreadProcessId(s_form, nullptr);
+        AttachThreadInput(GetCurrentThreadId(), thread, TRUE);
+        SetFocus(target);
+        AttachThreadInput(GetCurrentThreadId(), thread, FALSE);
+    } else {
+        return 2;
+    }
+    return 0;
+}
