@@ -16,6 +16,7 @@ bool TFocusRule::ExitControl(Control leaving)
     m_exiting = nullptr;
     // A handler that set the focus itself, anywhere, or failed, leaves the focus where it is
     // now. The flag is set through FocusControl() while the handler runs.
+    // cppcheck-suppress knownConditionTrueFalse
     return finished && !m_focusSetDuringExit;
 }
 

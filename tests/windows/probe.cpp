@@ -96,9 +96,11 @@ HWND control(const std::string &name)
 
 std::string nameOf(HWND window)
 {
-    for (const Named &named : Controls)
-        if (control(named.name) == window)
-            return named.name;
+    const auto *named =
+        std::find_if(std::begin(Controls), std::end(Controls),
+                     [window](const Named &n) { return control(n.name) == window; });
+    if (named != std::end(Controls))
+        return named->name;
     return window ? "other" : "none";
 }
 
