@@ -49,16 +49,30 @@ int TApplication::Run()
     // Honours a minimised or maximised start that whoever launched the program asked for.
     m_mainForm->Show(SW_SHOWDEFAULT);
     MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        bool used = false;
-        for (const auto &form : m_forms)
-            used = used || form->PreTranslateMessage(message);
-        if (used)
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        handleMessage(message);
     return static_cast<int>(message.wParam);
+}
+
+void TApplication::ProcessMessages()
+{
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // Left for the message loop, which ends on it.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        handleMessage(message);
+    }
+}
+
+void TApplication::handleMessage(const MSG &message)
+{
+    if (TForm::PreTranslateForAll(message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
 }
 
 String TitleFromFileName(const String &FileName)

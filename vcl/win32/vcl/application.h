@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+struct tagMSG;
+
 namespace vcl {
 
 class TForm;
@@ -38,6 +40,8 @@ public:
 
     // Shows the main form and processes messages until it is closed; returns the exit code.
     int Run();
+    // Handles the messages waiting now, as the message loop would, and returns.
+    void ProcessMessages();
 
     TForm *MainForm() const { return m_mainForm; }
     // The application, while it exists.
@@ -45,6 +49,7 @@ public:
 
 private:
     void addForm(std::unique_ptr<TForm> form);
+    static void handleMessage(const tagMSG &message);
 
     std::vector<std::unique_ptr<TForm>> m_forms;
     TForm *m_mainForm = nullptr;

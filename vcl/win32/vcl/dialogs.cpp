@@ -32,10 +32,11 @@ LRESULT CALLBACK centreBox(int code, WPARAM wParam, LPARAM lParam)
                        {work.left, work.top, work.right - work.left, work.bottom - work.top}, left,
                        top);
         SetWindowPos(box, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        // Placed once: the hook goes as the box comes.
+        // Placed once: the hook goes as the box comes, after the other hooks have seen it.
+        const LRESULT result = CallNextHookEx(s_centreHook, code, wParam, lParam);
         UnhookWindowsHookEx(s_centreHook);
         s_centreHook = nullptr;
-        return 0;
+        return result;
     }
     return CallNextHookEx(s_centreHook, code, wParam, lParam);
 }

@@ -94,10 +94,12 @@ TForm::TForm(TWinControl * /*parent*/)
     SetWindowLongPtrW(m_handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm::windowProc));
     SetFormFont(m_fontFace, m_fontPoints);
+    s_forms.push_back(this);
 }
 
 TForm::~TForm()
 {
+    s_forms.erase(std::remove(s_forms.begin(), s_forms.end(), this), s_forms.end());
     // The controls go first, while the form's window still holds them.
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
         delete *it;
@@ -329,6 +331,14 @@ void TForm::moveByTab(bool backward)
     m_rule.Move(ruleControl(target), [&] {
         SetNativeFocus(ruleControl(target), backward ? TFocusCause::Backtab : TFocusCause::Tab);
     });
+}
+
+bool TForm::PreTranslateForAll(const MSG &Message)
+{
+    // A copy: a handler run from here may make or destroy forms.
+    const std::vector<TForm *> forms = s_forms;
+    return std::any_of(forms.begin(), forms.end(),
+                       [&Message](TForm *form) { return form->PreTranslateMessage(Message); });
 }
 
 bool TForm::PreTranslateMessage(const MSG &Message)

@@ -57,6 +57,8 @@ public:
     // The message loop hands the form every message before it is dispatched; returns true when
     // the form used it up.
     bool PreTranslateMessage(const MSG &Message);
+    // Hands the message to every form that exists; returns true when one used it up.
+    static bool PreTranslateForAll(const MSG &Message);
 
     // Used by the controls.
     void AddControl(TWinControl *Control);
@@ -88,6 +90,7 @@ private:
     void addHints();
 
     TFocusRule m_rule{*this};
+    static inline std::vector<TForm *> s_forms;
     std::vector<TWinControl *> m_controls; // owned, in the order the description made them
     std::vector<TWinControl *> m_tabOrder;
     // A move that was turned away, to be made properly once the system is done with it.

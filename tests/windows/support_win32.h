@@ -1,0 +1,38 @@
+// Helpers of the Windows tests: running the message loop for a while, and reading boxes.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Handles messages, as the program's loop does, until done() holds or the time runs out;
+// returns done().
+bool processUntil(const std::function<bool()> &done, int milliseconds = 2000);
+// Handles messages for a while.
+void processFor(int milliseconds);
+
+// Reads every message box the thread opens while it lives, and closes it with its button.
+class BoxCatcher
+{
+public:
+    struct Box
+    {
+        std::wstring title;
+        std::wstring text;
+        bool errorIcon = false;
+    };
+
+    BoxCatcher();
+    ~BoxCatcher();
+    BoxCatcher(const BoxCatcher &) = delete;
+    BoxCatcher &operator=(const BoxCatcher &) = delete;
+
+    std::vector<Box> boxes;
+
+private:
+    static LRESULT CALLBACK hook(int code, WPARAM wParam, LPARAM lParam);
+    HHOOK m_hook = nullptr;
+    static inline BoxCatcher *s_current = nullptr;
+};

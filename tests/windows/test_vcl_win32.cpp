@@ -1,0 +1,354 @@
+// Tests of the layer on Win32: the focus rule on every way Windows has to move the focus.
+#include "support_win32.h"
+
+#include "vcl/application.h"
+#include "vcl/button.h"
+#include "vcl/edit.h"
+#include "vcl/form.h"
+#include "vcl/richedit.h"
+
+#include <gtest/gtest.h>
+#include <richedit.h>
+
+#include <string>
+
+using namespace vcl;
+
+namespace {
+
+// A form with two fields, a button and a column; the first field's exit event can refuse.
+class ProbeForm : public TForm
+{
+public:
+    ProbeForm()
+    {
+        SetClientSize(320, 220);
+        SetDesignedPosition(40, 40);
+        SetCaption(L"Probe");
+        first = new TEdit(this);
+        first->SetBounds(10, 10, 100, 26);
+        first->SetText(L"first");
+        second = new TEdit(this);
+        second->SetBounds(10, 50, 100, 26);
+        second->SetText(L"second");
+        button = new TButton(this);
+        button->SetBounds(10, 90, 100, 25);
+        button->SetText(L"Knopf");
+        column = new TRichEdit(this);
+        column->SetBounds(150, 10, 120, 180);
+        SetTabOrder({first, second, button, column});
+        first->OnExit = [this](TObject *) {
+            ++firstExits;
+            if (refuseFirst)
+                first->SetFocus();
+        };
+        second->OnExit = [this](TObject *) {
+            ++secondExits;
+        };
+        button->OnClick = [this](TObject *) {
+            ++clicks;
+        };
+        Loaded();
+    }
+
+    bool shownWithFocusInFirst()
+    {
+        Show(SW_SHOWNORMAL);
+        SetForegroundWindow(Handle());
+        return processUntil([this] { return GetFocus() == first->Handle(); });
+    }
+
+    TEdit *first;
+    TEdit *second;
+    TButton *button;
+    TRichEdit *column;
+    bool refuseFirst = false;
+    int firstExits = 0;
+    int secondExits = 0;
+    int clicks = 0;
+};
+
+enum class Move {
+    Tab,
+    Backtab,
+    ClickEdit,
+    RightClickEdit,
+    MiddleClickEdit,
+    DoubleClickEdit,
+    ClickColumn,
+    ClickButton,
+    AssistivePress,
+    AssistiveEdit,
+    Program,
+    ForeignSetFocus,
+};
+
+struct MoveCase
+{
+    const char *name;
+    Move move;
+    // How often a refusing exit event runs: once for every press that asks for the move.
+    int refusals;
+};
+
+void PrintTo(const MoveCase &move, std::ostream *out)
+{
+    *out << move.name;
+}
+
+void setShift(bool down)
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+// Whether a context menu was open when the timer looked, which then closes it.
+bool s_menuSeen = false;
+
+void closeMenuSoon()
+{
+    s_menuSeen = false;
+    SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        // A menu that is open shows as a window of the menu class.
+        const HWND menu = FindWindowW(L"#32768", nullptr);
+        s_menuSeen = menu && IsWindowVisible(menu);
+        EndMenu();
+    });
+}
+
+void postClick(HWND target, UINT down, UINT up, WPARAM buttons)
+{
+    const LPARAM at = MAKELPARAM(5, 5);
+    PostMessageW(target, down, buttons, at);
+    PostMessageW(target, up, 0, at);
+}
+
+// Makes the move; returns the control it aims at.
+TWinControl *makeMove(ProbeForm &form, Move move)
+{
+    switch (move) {
+    case Move::Tab:
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+        return form.second;
+    case Move::Backtab:
+        setShift(true);
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+        processFor(50);
+        setShift(false);
+        return form.column;
+    case Move::ClickEdit:
+        postClick(form.second->Handle(), WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+        return form.second;
+    case Move::RightClickEdit:
+        closeMenuSoon();
+        postClick(form.second->Handle(), WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
+        return form.second;
+    case Move::MiddleClickEdit:
+        postClick(form.second->Handle(), WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON);
+        return form.second;
+    case Move::DoubleClickEdit:
+        postClick(form.second->Handle(), WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+        postClick(form.second->Handle(), WM_LBUTTONDBLCLK, WM_LBUTTONUP, MK_LBUTTON);
+        return form.second;
+    case Move::ClickColumn:
+        postClick(form.column->Handle(), WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+        return form.column;
+    case Move::ClickButton:
+        postClick(form.button->Handle(), WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+        return form.button;
+    case Move::AssistivePress:
+        // What an assistive technology's default action on a button sends.
+        PostMessageW(form.button->Handle(), BM_CLICK, 0, 0);
+        return form.button;
+    case Move::AssistiveEdit:
+        SendMessageW(form.second->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"5000"));
+        return form.second;
+    case Move::Program:
+        form.FocusControl(form.second);
+        return form.second;
+    case Move::ForeignSetFocus:
+        // Focus set past the form, as another part of the program or a helper might.
+        SetFocus(form.second->Handle());
+        return form.second;
+    }
+    return nullptr;
+}
+
+class FocusMove : public testing::TestWithParam<MoveCase>
+{};
+
+TEST_P(FocusMove, RunsExitOnceAndMovesOn)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    TWinControl *target = makeMove(form, GetParam().move);
+    EXPECT_TRUE(processUntil([&] { return GetFocus() == target->Handle(); }));
+    processFor(50);
+    EXPECT_EQ(form.firstExits, 1);
+    EXPECT_EQ(form.secondExits, 0);
+    EXPECT_EQ(GetFocus(), target->Handle());
+    const bool pressed =
+        GetParam().move == Move::ClickButton || GetParam().move == Move::AssistivePress;
+    EXPECT_EQ(form.clicks, pressed ? 1 : 0);
+    if (GetParam().move == Move::AssistiveEdit) {
+        EXPECT_EQ(form.second->Text(), L"5000");
+    }
+    if (GetParam().move == Move::RightClickEdit) {
+        processFor(400);
+        EXPECT_TRUE(s_menuSeen) << "the right click opened the field's menu";
+    }
+}
+
+TEST_P(FocusMove, RefusedExitAbandonsTheMove)
+{
+    ProbeForm form;
+    form.refuseFirst = true;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    makeMove(form, GetParam().move);
+    processUntil([&] { return form.firstExits >= GetParam().refusals; });
+    processFor(100);
+    EXPECT_EQ(form.firstExits, GetParam().refusals);
+    EXPECT_EQ(form.secondExits, 0) << "the target never held the focus";
+    EXPECT_EQ(GetFocus(), form.first->Handle());
+    EXPECT_EQ(form.clicks, 0) << "a refused move presses nothing";
+    EXPECT_EQ(form.second->Text(), L"second") << "a refused move changes nothing";
+    if (GetParam().move == Move::RightClickEdit) {
+        processFor(400);
+        EXPECT_FALSE(s_menuSeen) << "a refused right press opens no menu";
+    }
+
+    // The field still holds the focus the form let in: the next key goes on from there.
+    form.refuseFirst = false;
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_TRUE(processUntil([&] { return GetFocus() == form.second->Handle(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FocusMove,
+                         testing::Values(MoveCase{"Tab", Move::Tab, 1},
+                                         MoveCase{"ShiftTabWrapsAround", Move::Backtab, 1},
+                                         MoveCase{"ClickIntoEdit", Move::ClickEdit, 1},
+                                         MoveCase{"RightClickIntoEdit", Move::RightClickEdit, 1},
+                                         MoveCase{"MiddleClickIntoEdit", Move::MiddleClickEdit, 1},
+                                         MoveCase{"DoubleClickIntoEdit", Move::DoubleClickEdit, 2},
+                                         MoveCase{"ClickIntoColumn", Move::ClickColumn, 1},
+                                         MoveCase{"ClickOnButton", Move::ClickButton, 1},
+                                         MoveCase{"AssistivePress", Move::AssistivePress, 1},
+                                         MoveCase{"AssistiveEdit", Move::AssistiveEdit, 1},
+                                         MoveCase{"ProgramsFocusCall", Move::Program, 1},
+                                         MoveCase{"ForeignSetFocus", Move::ForeignSetFocus, 1}),
+                         [](const testing::TestParamInfo<MoveCase> &info) {
+                             return info.param.name;
+                         });
+
+TEST(ExitContract, HandlerFocusingThirdControlEndsThere)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    form.first->OnExit = [&form](TObject *) {
+        ++form.firstExits;
+        form.FocusControl(form.column);
+    };
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+    processFor(150);
+    EXPECT_EQ(form.firstExits, 1);
+    EXPECT_EQ(GetFocus(), form.column->Handle());
+    EXPECT_EQ(form.secondExits, 0);
+}
+
+TEST(ExitContract, FocusReturnedByTheSystemDuringTheHandlerIsNoRefusal)
+{
+    // A box inside the handler takes the focus and gives it back; the move goes on.
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    BoxCatcher boxes;
+    form.first->OnExit = [&form](TObject *) {
+        ++form.firstExits;
+        ShowMessage(L"Hinweis");
+    };
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_TRUE(processUntil([&] { return GetFocus() == form.second->Handle(); }));
+    EXPECT_EQ(form.firstExits, 1);
+    ASSERT_EQ(boxes.boxes.size(), 1U);
+    EXPECT_EQ(boxes.boxes.front().text, L"Hinweis");
+}
+
+TEST(Entering, ByTabSelectsTheWholeTextByClickNot)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(form.first->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0U);
+    EXPECT_EQ(end, 5U) << "the first field starts with its text selected";
+
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+    ASSERT_TRUE(processUntil([&] { return GetFocus() == form.second->Handle(); }));
+    SendMessageW(form.second->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(end - start, 6U);
+}
+
+TEST(Button, EnterPressesOnlyTheFocusedButton)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+    processFor(50);
+    EXPECT_EQ(form.clicks, 0) << "the button is not the window's default button";
+    form.FocusControl(form.button);
+    // The keypad's Enter is the same key with the extended flag.
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 1 << 24);
+    processFor(50);
+    EXPECT_EQ(form.clicks, 1);
+}
+
+TEST(Column, AppendsLinesInTheColourSetLast)
+{
+    ProbeForm form;
+    form.column->SetSelColor(clRed);
+    form.column->AddLine(L"74");
+    form.column->SetSelColor(clBlack);
+    form.column->AddLine(L"37");
+    EXPECT_EQ(form.column->Text(), L"74\n37\n");
+    const auto colourAt = [&](LONG position) {
+        CHARRANGE range{position, position + 1};
+        SendMessageW(form.column->Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+        CHARFORMAT2W format{};
+        format.cbSize = sizeof(format);
+        SendMessageW(form.column->Handle(), EM_GETCHARFORMAT, SCF_SELECTION,
+                     reinterpret_cast<LPARAM>(&format));
+        return format.crTextColor;
+    };
+    EXPECT_EQ(colourAt(0), static_cast<COLORREF>(clRed));
+    EXPECT_EQ(colourAt(3), static_cast<COLORREF>(clBlack));
+    form.column->Clear();
+    EXPECT_EQ(form.column->Text(), L"");
+    EXPECT_EQ(SendMessageW(form.column->Handle(), EM_GETMODIFY, 0, 0), 0);
+}
+
+TEST(Texts, FullStopAndFormatAndTitle)
+{
+    EXPECT_EQ(MessageWithFullStop(L"'' ist kein gültiger Integerwert"),
+              L"'' ist kein gültiger Integerwert.");
+    EXPECT_EQ(MessageWithFullStop(L"Halt!"), L"Halt!");
+    EXPECT_EQ(MessageWithFullStop(L""), L"");
+    EXPECT_EQ(Format(L"'%s' und %% und %s", {L"a"}), L"'a' und % und %s");
+    EXPECT_EQ(TitleFromFileName(L"C:\\Programme\\RECHENBLATT.Portable.exe"), L"Rechenblatt");
+    EXPECT_EQ(ToUtf8(L"gültig"), "g\xC3\xBCltig");
+    EXPECT_EQ(IntToStr(-2147483648LL), L"-2147483648");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    testing::InitGoogleTest(&argc, argv);
+    TApplication application(argc, argv);
+    application.Initialize();
+    return RUN_ALL_TESTS();
+}
