@@ -113,7 +113,8 @@ expect "worked example: halving column" "$(probe text RE)" "149|74|37|18|9|4|2|1
 expect "worked example: doubling column" "$(probe text RE2)" "24|48|96|192|384|768|1536|3072|"
 expect "worked example: sum column" "$(probe text RE3)" "24||120||504|||3576|====|"
 import -window root "$scratch/screen.png"
-[ -n "${SCREENSHOT_DIR:-}" ] && cp "$scratch/screen.png" "$SCREENSHOT_DIR/windows-worked-example.png"
+# The window alone, as the README shows it.
+[ -n "${SCREENSHOT_DIR:-}" ] && import -window "$win" "$SCREENSHOT_DIR/windows-worked-example.png"
 column_red() {
     local x y w h
     read -r x y w h < <(probe rect "$1")

@@ -64,44 +64,63 @@ void TWinControl::SetBounds(int Left, int Top, int Width, int Height)
     m_top = Top;
     m_width = Width;
     m_height = Height;
-    ApplyScale(m_form ? m_form->ScaleFactor() : 1.0);
+    applyBounds(m_form ? m_form->ScaleFactor() : 1.0);
 }
 
 void TWinControl::SetFont(const String &Face, int Points)
 {
     m_fontFace = Face;
     m_fontPoints = Points;
-    ApplyScale(m_form ? m_form->ScaleFactor() : 1.0);
+    applyFont(m_form ? m_form->ScaleFactor() : 1.0);
 }
 
 void TWinControl::ApplyScale(double factor)
 {
+    applyBounds(factor);
+    applyFont(factor);
+}
+
+void TWinControl::applyBounds(double factor)
+{
     if (!m_handle || m_form == this)
         return;
     MoveWindow(m_handle, scaled(m_left, factor), scaled(m_top, factor), scaled(m_width, factor),
-               scaled(m_height, factor), TRUE);
-    if (m_fontPoints > 0) {
-        // Designed at 96 pixels per inch; the form's factor carries the screen's setting and
-        // the real font's size.
-        if (m_font)
-            DeleteObject(m_font);
-        m_font = CreateFontW(-scaled(m_fontPoints * 96, factor / 72.0), 0, 0, 0, FW_NORMAL, FALSE,
-                             FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH, m_fontFace.c_str());
-        SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), TRUE);
-    }
+               scaled(m_height, factor), IsWindowVisible(m_handle));
+}
+
+void TWinControl::applyFont(double factor)
+{
+    if (!m_handle || m_form == this || m_fontPoints <= 0)
+        return;
+    // Designed at 96 pixels per inch; the form's factor carries the screen's setting and the
+    // real font's size.
+    const HFONT old = m_font;
+    m_font = CreateFontW(-scaled(m_fontPoints * 96, factor / 72.0), 0, 0, 0, FW_NORMAL, FALSE,
+                         FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                         DEFAULT_QUALITY, DEFAULT_PITCH, m_fontFace.c_str());
+    // Nothing is drawn again before the window is shown.
+    SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), IsWindowVisible(m_handle));
+    if (old)
+        DeleteObject(old);
 }
 
 void TWinControl::SetAccessibleName(const String &Name)
 {
+    m_accessibleName = Name;
+}
+
+void TWinControl::PublishAccessibleName()
+{
     // Controls whose text is their content (the fields, the columns) get their name through
     // the system's annotation service; a screen reader reads it as it reads a label's.
+    if (m_accessibleName.empty())
+        return;
     IAccPropServices *services = nullptr;
     if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_IAccPropServices, reinterpret_cast<void **>(&services))))
         return;
     services->SetHwndPropStr(m_handle, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                             PROPID_ACC_NAME, Name.c_str());
+                             PROPID_ACC_NAME, m_accessibleName.c_str());
     services->Release();
 }
 

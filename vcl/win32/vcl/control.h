@@ -31,8 +31,9 @@ public:
     // The hint shown when the mouse rests on the control; empty for none.
     void SetHint(const String &Hint) { m_hint = Hint; }
     const String &Hint() const { return m_hint; }
-    // The name an assistive technology reads for the control.
+    // The name an assistive technology reads for the control; the form publishes it.
     void SetAccessibleName(const String &Name);
+    void PublishAccessibleName();
 
     String Text() const;
     // Whether a click or Tab gives the control the focus.
@@ -61,11 +62,14 @@ protected:
     HFONT m_font = nullptr;
 
 private:
+    void applyBounds(double factor);
+    void applyFont(double factor);
     static LRESULT CALLBACK subclassProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR data);
 
     String m_name;
     String m_hint;
+    String m_accessibleName;
     String m_fontFace;
     int m_fontPoints = 0;
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;

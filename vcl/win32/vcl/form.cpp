@@ -19,6 +19,8 @@ namespace {
 constexpr wchar_t FormClassName[] = L"Rechenblatt.TForm";
 // Posted to make a move that was turned away, once the system is done with the one it began.
 constexpr UINT TurnedAwayMessage = WM_APP + 1;
+// Posted by Loaded(): what is needed only once the window is up comes after it is shown.
+constexpr UINT FinishSetupMessage = WM_APP + 2;
 
 constexpr WPARAM AnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
 
@@ -161,18 +163,15 @@ void TForm::SetTabOrder(std::initializer_list<TWinControl *> Controls)
 
 void TForm::Loaded()
 {
-    // The description is laid out for a form font 13 pixels high. The font that stands in for
-    // the designed one rarely is, so positions, sizes and the controls' own fonts follow it.
-    HDC dc = GetDC(m_handle);
-    const HGDIOBJ old = SelectObject(dc, m_formFont);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(m_handle, dc);
-    if (metrics.tmHeight > 0)
-        m_scale = static_cast<double>(metrics.tmHeight) / DesignTextHeight;
+    // The controls stand at their scaled places already. Hints and the names for assistive
+    // technology are needed only once the window is up: they follow as soon as it is shown.
+    PostMessageW(m_handle, FinishSetupMessage, 0, 0);
+}
+
+void TForm::finishSetup()
+{
     for (TWinControl *control : m_controls)
-        control->ApplyScale(m_scale);
+        control->PublishAccessibleName();
     addHints();
 }
 
@@ -473,6 +472,9 @@ LRESULT TForm::formMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case TurnedAwayMessage:
         moveTurnedAway();
+        return 0;
+    case FinishSetupMessage:
+        finishSetup();
         return 0;
     case WM_DESTROY:
         if (TApplication *application = TApplication::Instance();

@@ -68,7 +68,7 @@ public:
     TWinControl *HeldControl() const;
 
 protected:
-    // Applies what the description cannot express: the scaling and the hints.
+    // Applies what the description cannot express: the hints and the accessible names.
     void Loaded();
 
 private:
@@ -88,6 +88,7 @@ private:
     void moveTurnedAway();
     void keepOnScreen();
     void addHints();
+    void finishSetup();
 
     TFocusRule m_rule{*this};
     static inline std::vector<TForm *> s_forms;
