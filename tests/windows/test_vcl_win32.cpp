@@ -104,8 +104,9 @@ void setShift(bool down)
     SetKeyboardState(keys);
 }
 
-// Whether a context menu was open when the timer looked, which then closes it.
+// Whether a context menu was open when the timer looked, which then closes it, and its items.
 bool s_menuSeen = false;
+std::wstring s_menuItems;
 
 void closeMenuSoon()
 {
@@ -115,6 +116,14 @@ void closeMenuSoon()
         // A menu that is open shows as a window of the menu class.
         const HWND menu = FindWindowW(L"#32768", nullptr);
         s_menuSeen = menu && IsWindowVisible(menu);
+        s_menuItems.clear();
+        if (const auto items = reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0))) {
+            for (int i = 0; i < GetMenuItemCount(items); ++i) {
+                wchar_t text[64] = {};
+                if (GetMenuStringW(items, static_cast<UINT>(i), text, 64, MF_BYPOSITION) > 0)
+                    s_menuItems += std::wstring(text) + L";";
+            }
+        }
         EndMenu();
     });
 }
@@ -199,6 +208,9 @@ TEST_P(FocusMove, RunsExitOnceAndMovesOn)
     if (GetParam().move == Move::RightClickEdit) {
         processFor(400);
         EXPECT_TRUE(s_menuSeen) << "the right click opened the field's menu";
+        // German, whatever language Windows runs in.
+        EXPECT_EQ(s_menuItems, L"&R\u00FCckg\u00E4ngig;&Ausschneiden;&Kopieren;&Einf\u00FCgen;"
+                               L"&L\u00F6schen;Alles &markieren;");
     }
 }
 

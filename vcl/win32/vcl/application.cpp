@@ -6,16 +6,12 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
-#include <shobjidl.h>
 
 namespace vcl {
 
 TApplication::TApplication(int & /*argc*/, char ** /*argv*/)
 {
     s_instance = this;
-    // The system's annotations of accessible names need COM on this thread.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
@@ -26,13 +22,14 @@ TApplication::TApplication(int & /*argc*/, char ** /*argv*/)
 TApplication::~TApplication()
 {
     m_forms.clear();
-    CoUninitialize();
     s_instance = nullptr;
 }
 
-void TApplication::SetDesktopId(const String &Id)
+void TApplication::SetDesktopId(const String & /*Id*/)
 {
-    SetCurrentProcessExplicitAppUserModelID(Id.c_str());
+    // Windows groups a program's taskbar buttons by the executable's path unless it is given an
+    // id, which suits a portable program that may be run from anywhere: setting one would load
+    // the shell's libraries before the window can show.
 }
 
 void TApplication::addForm(std::unique_ptr<TForm> form)

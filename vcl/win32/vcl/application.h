@@ -27,7 +27,7 @@ public:
 
     // Nothing to load: the layer's own texts are German.
     void Initialize() {}
-    // The name the desktop knows the program by: the taskbar's application id, on Windows.
+    // The name the desktop knows the program by; on Windows the executable's path serves.
     void SetDesktopId(const String &Id);
 
     // Creates a form owned by the application; the first one created becomes the main form.

@@ -4,7 +4,6 @@
 #include "vcl/form.h"
 
 #include <commctrl.h>
-#include <initguid.h>
 #include <oleacc.h>
 
 #include <cmath>
@@ -109,19 +108,13 @@ void TWinControl::SetAccessibleName(const String &Name)
     m_accessibleName = Name;
 }
 
-void TWinControl::PublishAccessibleName()
+void TWinControl::PublishAccessibleName(IAccPropServices *Services)
 {
     // Controls whose text is their content (the fields, the columns) get their name through
     // the system's annotation service; a screen reader reads it as it reads a label's.
-    if (m_accessibleName.empty())
-        return;
-    IAccPropServices *services = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IAccPropServices, reinterpret_cast<void **>(&services))))
-        return;
-    services->SetHwndPropStr(m_handle, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                             PROPID_ACC_NAME, m_accessibleName.c_str());
-    services->Release();
+    if (Services && !m_accessibleName.empty())
+        Services->SetHwndPropStr(m_handle, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                 PROPID_ACC_NAME, m_accessibleName.c_str());
 }
 
 String TWinControl::Text() const

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+struct IAccPropServices;
+
 namespace vcl {
 
 class TForm;
@@ -33,7 +35,7 @@ public:
     const String &Hint() const { return m_hint; }
     // The name an assistive technology reads for the control; the form publishes it.
     void SetAccessibleName(const String &Name);
-    void PublishAccessibleName();
+    void PublishAccessibleName(IAccPropServices *Services);
 
     String Text() const;
     // Whether a click or Tab gives the control the focus.

@@ -7,6 +7,8 @@
 #include "vcl/placement.h"
 
 #include <commctrl.h>
+#include <initguid.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +61,30 @@ int screenPixelsPerInch()
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     return dpi > 0 ? dpi : TForm::DesignPixelsPerInch;
+}
+
+// The system's service that names controls for assistive technology. COM, and the libraries
+// behind it, load only when it is first asked for, once the window is up; the apartment stays
+// for the rest of the thread's life.
+IAccPropServices *accessibleNameService()
+{
+    const HMODULE com = LoadLibraryW(L"ole32.dll");
+    if (!com)
+        return nullptr;
+    using Initialize = HRESULT(WINAPI *)(void *, DWORD);
+    using Create = HRESULT(WINAPI *)(REFCLSID, IUnknown *, DWORD, REFIID, void **);
+    // Through a plain function pointer type, as the system's own headers convert them.
+    const auto initialize = reinterpret_cast<Initialize>(
+        reinterpret_cast<void (*)()>(GetProcAddress(com, "CoInitializeEx")));
+    const auto create = reinterpret_cast<Create>(
+        reinterpret_cast<void (*)()>(GetProcAddress(com, "CoCreateInstance")));
+    if (!initialize || !create || FAILED(initialize(nullptr, COINIT_APARTMENTTHREADED)))
+        return nullptr;
+    IAccPropServices *services = nullptr;
+    if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                      reinterpret_cast<void **>(&services))))
+        return nullptr;
+    return services;
 }
 
 bool isButtonDown(UINT message)
@@ -170,9 +196,12 @@ void TForm::Loaded()
 
 void TForm::finishSetup()
 {
-    for (TWinControl *control : m_controls)
-        control->PublishAccessibleName();
     addHints();
+    IAccPropServices *services = accessibleNameService();
+    for (TWinControl *control : m_controls)
+        control->PublishAccessibleName(services);
+    if (services)
+        services->Release();
 }
 
 void TForm::addHints()
