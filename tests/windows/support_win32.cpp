@@ -25,9 +25,10 @@ void processFor(int milliseconds)
 }
 
 BoxCatcher::BoxCatcher()
+    : m_hook(SetWindowsHookExW(WH_CBT, &BoxCatcher::hook, nullptr, GetCurrentThreadId()))
 {
+    // The hook runs only for boxes opened later on this thread, when this is set.
     s_current = this;
-    m_hook = SetWindowsHookExW(WH_CBT, &BoxCatcher::hook, nullptr, GetCurrentThreadId());
 }
 
 BoxCatcher::~BoxCatcher()
