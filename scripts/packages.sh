@@ -38,7 +38,8 @@ WAYLAND_TEST_PACKAGES=(sway wayvnc wtype grim wl-clipboard jq qt6-wayland imagem
 WINDOWS_BUILD_PACKAGES=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix
     g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 googletest)
 # Running them under Wine on a real X display under a window manager, with real input.
-WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool openbox x11-utils imagemagick fonts-liberation)
+WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool openbox x11-utils imagemagick fonts-liberation
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 # What the lint needs: clang-format 14 (Debian 12's) decides the layout.
 LINT_PACKAGES=(clang-format-14 clang-tidy cppcheck)
 # What the tests and the benchmarks need on top.

@@ -19,68 +19,6 @@ export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 source tests/tier.sh
 
-# A display of our own, WIDTHxHEIGHT, with openbox managing it; with TWO_MONITORS set, an X
-# server (Xorg's dummy driver: Xvfb shows one monitor whatever it is told) with two monitors of
-# that size side by side, the left one primary.
-xvfb=0
-wm=0
-open_display() {
-    rm -f "$scratch/displayfd"
-    exec 3>"$scratch/displayfd"
-    if [ -n "${TWO_MONITORS:-}" ]; then
-        local width=${1%x*} height=${1#*x}
-        cat >"$scratch/xorg.conf" <<CONF
-Section "ServerFlags"
-    Option "AutoAddDevices" "false"
-EndSection
-Section "Device"
-    Identifier "card"
-    Driver "dummy"
-    VideoRam 64000
-EndSection
-Section "Screen"
-    Identifier "screen"
-    Device "card"
-    DefaultDepth 24
-    SubSection "Display"
-        Depth 24
-        Virtual $((2 * width)) $height
-    EndSubSection
-EndSection
-CONF
-        /usr/lib/xorg/Xorg -displayfd 3 -noreset -nolisten tcp -config "$scratch/xorg.conf" \
-            -logfile "$scratch/xorg.log" >"$scratch/xvfb.log" 2>&1 &
-    else
-        Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-    fi
-    xvfb=$!
-    pids+=($xvfb)
-    exec 3>&-
-    if ! wait_for 10 test -s "$scratch/displayfd"; then
-        echo "SKIP: no X server could be started here"
-        cat "$scratch/xvfb.log"
-        exit 77
-    fi
-    export DISPLAY=":$(head -n 1 "$scratch/displayfd")"
-    if [ -n "${TWO_MONITORS:-}" ]; then
-        xrandr --addmode DUMMY1 "$1" &&
-            xrandr --output DUMMY0 --mode "$1" --primary --output DUMMY1 --mode "$1" --right-of DUMMY0 &&
-            [ "$(xrandr --listmonitors | head -n 1)" = "Monitors: 2" ] ||
-            { fail "two monitors: the second monitor could not be set up"; return 1; }
-    fi
-    openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-    wm=$!
-    pids+=($wm)
-    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
-        { echo "openbox did not start"; exit 1; }
-    # The check window comes before openbox manages windows; one mapped before then stays
-    # unmapped.
-    sleep 1
-}
-close_display() {
-    kill "$wm" "$xvfb" 2>/dev/null
-    wait "$wm" "$xvfb" 2>/dev/null
-}
 open_display 1024x768
 
 app=0

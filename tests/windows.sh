@@ -39,20 +39,7 @@ for pair in "windows x86_64" "windows-i686 i686"; do
 done
 
 # --- A display of our own with openbox managing it; Wine draws its windows there.
-exec 3>"$scratch/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-if ! wait_for 10 test -s "$scratch/displayfd"; then
-    echo "SKIP: no X server could be started here"
-    exit 77
-fi
-export DISPLAY=":$(head -n 1 "$scratch/displayfd")"
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
-    { echo "openbox did not start"; exit 1; }
-sleep 1
+open_display 1024x768
 # Under an English locale, so that every German text is proven to come from the program.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 prefix=$PWD/build/windows/wine
@@ -219,6 +206,14 @@ if wait_for 3 sh -c "tests/wine.sh '$prefix' '$PWD/build/windows/tests/probe.exe
         fail "the hint is at $hx,$hy, the pointer at $((x - 5)),$((y + 2))"
     import -window root "$scratch/hint.png"
     [ -n "${SCREENSHOT_DIR:-}" ] && cp "$scratch/hint.png" "$SCREENSHOT_DIR/windows-hint.png"
+    # Hidden again 2.5 s after it came, while the pointer stays.
+    shown_at=$SECONDS
+    sleep 1.5
+    [ "$(probe hint)" != none ] && pass "the hint stays while the pointer rests" ||
+        fail "the hint went within 1.5 s"
+    wait_for 4 sh -c "tests/wine.sh '$prefix' '$PWD/build/windows/tests/probe.exe' hint | grep -q none" &&
+        pass "the hint was hidden again after $((SECONDS - shown_at)) s" ||
+        fail "the hint stayed longer than 5.5 s"
 else
     fail "no hint appeared"
 fi
@@ -237,5 +232,41 @@ for i in $(seq 1 20); do
     wait "$app" 2>/dev/null
 done
 expect "every close of 20 ended the process" "$ended" 20
+close_display
+
+# --- A screen too small for the designed place: the whole window is on it.
+open_display 640x480
+start_program && {
+    read -r left top right bottom < <(probe window)
+    [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le 640 ] && [ "$bottom" -le 480 ] &&
+        pass "640 x 480: the window is on the screen ($left,$top to $right,$bottom)" ||
+        fail "640 x 480: the window leaves the screen ($left,$top to $right,$bottom)"
+    stop_program
+}
+close_display
+
+# --- Two monitors: the box is centred on the monitor that shows the window, not the pointer's.
+if TWO_MONITORS=1 open_display 1024x768 && start_program; then
+    xdotool windowmove "$win" 1300 100
+    sleep 0.5
+    xdotool mousemove 100 100 # the pointer stays on the left monitor
+    click Faktor_eins
+    key ctrl+a
+    type_text abc
+    key Tab
+    if wait_for 5 box_open; then
+        read -r cx cy < <(probe boxcentre)
+        [ "$cx" -ge 1500 ] && [ "$cx" -le 1572 ] &&
+            pass "two monitors: the box is centred on the right monitor, with the window" ||
+            fail "two monitors: the box's centre is at $cx,$cy, not on the right monitor's"
+        import -window root "$scratch/two.png"
+        [ -n "${SCREENSHOT_DIR:-}" ] && cp "$scratch/two.png" "$SCREENSHOT_DIR/windows-two-monitors.png"
+        key Return
+    else
+        fail "two monitors: no box"
+    fi
+    stop_program
+    close_display
+fi
 
 finish "windows"

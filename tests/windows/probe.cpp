@@ -1,6 +1,7 @@
 // Reads the state of the running program from another process in the same Wine prefix, and
 // acts on it as an assistive technology would.
-// Usage: probe focus | box | hint | close | text NAME | where NAME | rect NAME | press NAME
+// Usage: probe focus | box | boxcentre | window | hint | close | text NAME | where NAME
+//        | rect NAME | press NAME
 //        | settext NAME TEXT | setfocus NAME
 // NAME is a control's name in the form description: Faktor_eins, Faktor_zwei, Button1, RE, RE2,
 // RE3. Prints the answer on one line; exits 1 when the window or the control is not there.
@@ -169,6 +170,37 @@ int main(int argc, char *argv[])
             std::puts("none");
         else
             std::printf("%ld %ld\n", state.second.left, state.second.top);
+        return 0;
+    }
+    if (command == "window") {
+        // The window's outer rectangle on the screen: left, top, right, bottom.
+        RECT r{};
+        GetWindowRect(s_form, &r);
+        std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
+        return 0;
+    }
+    if (command == "boxcentre") {
+        // The centre of a visible message box of the program's process.
+        DWORD process = 0;
+        GetWindowThreadProcessId(s_form, &process);
+        std::pair<DWORD, RECT> state{process, {-1, -1, -1, -1}};
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto *found = reinterpret_cast<std::pair<DWORD, RECT> *>(data);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner != found->first || !IsWindowVisible(window) ||
+                    classOf(window) != L"#32770")
+                    return TRUE;
+                GetWindowRect(window, &found->second);
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&state));
+        if (state.second.left < 0 && state.second.right < 0)
+            std::puts("none");
+        else
+            std::printf("%ld %ld\n", (state.second.left + state.second.right) / 2,
+                        (state.second.top + state.second.bottom) / 2);
         return 0;
     }
     if (command == "close") {

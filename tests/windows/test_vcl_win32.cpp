@@ -5,6 +5,7 @@
 #include "vcl/button.h"
 #include "vcl/edit.h"
 #include "vcl/form.h"
+#include "vcl/placement.h"
 #include "vcl/richedit.h"
 
 #include <gtest/gtest.h>
@@ -341,6 +342,20 @@ TEST(Column, AppendsLinesInTheColourSetLast)
     form.column->Clear();
     EXPECT_EQ(form.column->Text(), L"");
     EXPECT_EQ(SendMessageW(form.column->Handle(), EM_GETMODIFY, 0, 0), 0);
+}
+
+TEST(Placement, BoxCentredOnTheAreaAndKeptOnIt)
+{
+    int left = 0;
+    int top = 0;
+    // The right one of two monitors side by side, its taskbar at the bottom.
+    CentreOnScreen(300, 100, {1024, 0, 1024, 728}, left, top);
+    EXPECT_EQ(left, 1024 + 362);
+    EXPECT_EQ(top, 314);
+    // A box larger than the area starts at its top-left corner.
+    CentreOnScreen(700, 500, {0, 0, 640, 480}, left, top);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(top, 0);
 }
 
 TEST(Texts, FullStopAndFormatAndTitle)
