@@ -105,6 +105,31 @@ std::string nameOf(HWND window)
     return window ? "other" : "none";
 }
 
+// A visible top-level window of the program's process, of the given window class.
+HWND windowOfProgram(const wchar_t *className)
+{
+    struct Search
+    {
+        DWORD process = 0;
+        const wchar_t *className;
+        HWND found = nullptr;
+    } search{0, className, nullptr};
+    GetWindowThreadProcessId(s_form, &search.process);
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto *state = reinterpret_cast<Search *>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner != state->process || !IsWindowVisible(window) ||
+                lstrcmpiW(classOf(window).c_str(), state->className) != 0)
+                return TRUE;
+            state->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -126,50 +151,25 @@ int main(int argc, char *argv[])
     }
     if (command == "box") {
         // A visible message box of the program's process: "TITLE: TEXT".
-        DWORD process = 0;
-        GetWindowThreadProcessId(s_form, &process);
-        std::pair<DWORD, std::string> state{process, {}};
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto *found = reinterpret_cast<std::pair<DWORD, std::string> *>(data);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                if (owner != found->first || !IsWindowVisible(window) ||
-                    classOf(window) != L"#32770")
-                    return TRUE;
-                std::wstring text;
-                for (HWND child = GetWindow(window, GW_CHILD); child;
-                     child = GetWindow(child, GW_HWNDNEXT))
-                    if (lstrcmpiW(classOf(child).c_str(), L"Static") == 0 && !textOf(child).empty())
-                        text = textOf(child);
-                found->second = utf8(textOf(window)) + ": " + utf8(text);
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&state));
-        std::puts(state.second.empty() ? "none" : state.second.c_str());
+        const HWND box = windowOfProgram(L"#32770");
+        if (!box) {
+            std::puts("none");
+            return 0;
+        }
+        std::wstring text;
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (lstrcmpiW(classOf(child).c_str(), L"Static") == 0 && !textOf(child).empty())
+                text = textOf(child);
+        std::puts((utf8(textOf(box)) + ": " + utf8(text)).c_str());
         return 0;
     }
     if (command == "hint") {
         // A visible hint of the program's: where it is.
-        DWORD process = 0;
-        GetWindowThreadProcessId(s_form, &process);
-        std::pair<DWORD, RECT> state{process, {-1, -1, -1, -1}};
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto *found = reinterpret_cast<std::pair<DWORD, RECT> *>(data);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                if (owner != found->first || !IsWindowVisible(window) ||
-                    lstrcmpiW(classOf(window).c_str(), L"tooltips_class32") != 0)
-                    return TRUE;
-                GetWindowRect(window, &found->second);
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&state));
-        if (state.second.left < 0)
-            std::puts("none");
+        RECT r{};
+        if (const HWND hint = windowOfProgram(L"tooltips_class32"); hint && GetWindowRect(hint, &r))
+            std::printf("%ld %ld\n", r.left, r.top);
         else
-            std::printf("%ld %ld\n", state.second.left, state.second.top);
+            std::puts("none");
         return 0;
     }
     if (command == "window") {
@@ -181,26 +181,11 @@ int main(int argc, char *argv[])
     }
     if (command == "boxcentre") {
         // The centre of a visible message box of the program's process.
-        DWORD process = 0;
-        GetWindowThreadProcessId(s_form, &process);
-        std::pair<DWORD, RECT> state{process, {-1, -1, -1, -1}};
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto *found = reinterpret_cast<std::pair<DWORD, RECT> *>(data);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                if (owner != found->first || !IsWindowVisible(window) ||
-                    classOf(window) != L"#32770")
-                    return TRUE;
-                GetWindowRect(window, &found->second);
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&state));
-        if (state.second.left < 0 && state.second.right < 0)
-            std::puts("none");
+        RECT r{};
+        if (const HWND box = windowOfProgram(L"#32770"); box && GetWindowRect(box, &r))
+            std::printf("%ld %ld\n", (r.left + r.right) / 2, (r.top + r.bottom) / 2);
         else
-            std::printf("%ld %ld\n", (state.second.left + state.second.right) / 2,
-                        (state.second.top + state.second.bottom) / 2);
+            std::puts("none");
         return 0;
     }
     if (command == "close") {

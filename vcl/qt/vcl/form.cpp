@@ -14,13 +14,11 @@
 #include <QInputDevice>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QToolTip>
 #include <QTouchEvent>
 #include <QWindow>
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 

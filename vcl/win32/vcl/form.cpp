@@ -161,6 +161,9 @@ void TForm::SetDesignedPosition(int Left, int Top)
 
 void TForm::SetFormFont(const String &Face, int Points)
 {
+    // The description names the font the form starts with: nothing to make twice.
+    if (m_formFont && Face == m_fontFace && Points == m_fontPoints)
+        return;
     m_fontFace = Face;
     m_fontPoints = Points;
     if (m_formFont)
