@@ -34,9 +34,11 @@ HEADLESS_RUN_PACKAGES=(xvfb xauth xdotool imagemagick)
 # The program natively on Wayland, in a headless compositor with a virtual seat.
 WAYLAND_TEST_PACKAGES=(sway wayvnc wtype grim wl-clipboard jq qt6-wayland imagemagick util-linux
     passwd)
-# Building the Windows programs (x86-64 and i686) with MinGW-w64; the form compiler is python.
+# Building the Windows programs (x86-64 and i686) with MinGW-w64, the form compiler is python;
+# the installer package is made with wixl and msitools.
 WINDOWS_BUILD_PACKAGES=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix
-    g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 googletest)
+    g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 googletest
+    wixl msitools)
 # Running them under Wine on a real X display under a window manager, with real input.
 WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool openbox x11-utils imagemagick fonts-liberation
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)

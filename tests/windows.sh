@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Windows build: cross-built for 64 and 32 bits, the 64-bit tests run under Wine, then the
+# The Windows build: cross-built for 64 and 32 bits, the 64-bit tests run under Wine, the
+# installer package installed, upgraded and removed again under Wine, then the
 # real rechenblatt.exe on Xvfb under openbox, driven by real X input, with its state read by a
 # probe program in the same Wine prefix.
 # Usage: windows.sh
@@ -90,6 +91,9 @@ box_open() { [ "$(probe box)" != none ]; }
 expect() { # expect WHAT ACTUAL EXPECTED
     [ "$2" = "$3" ] && pass "$1" || fail "$1: '$2', expected '$3'"
 }
+
+# --- The installer package: install, upgrade, downgrade and uninstall in a prefix of its own.
+source tests/windows_msi.sh
 
 start_program || finish "windows"
 expect "start: the focus is in the first field" "$(probe focus)" Faktor_eins

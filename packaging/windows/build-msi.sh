@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the installer package for one version of rechenblatt.exe.
+# Usage: build-msi.sh VERSION EXE OUTPUT.msi
+set -euo pipefail
+version=$1
+exe=$(realpath "$2")
+output=$(realpath -m "$3")
+here=$(dirname "$(realpath "$0")")
+# wixl finds sources only by relative names, so it runs where both files are.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$exe" "$work/rechenblatt.exe"
+cp "$here/rechenblatt.ico" "$work/rechenblatt.ico"
+cd "$work"
+wixl --arch x64 -D Version="$version" -D Exe=rechenblatt.exe -D Icon=rechenblatt.ico \
+    -o package.msi "$here/rechenblatt.wxs"
+# wixl writes an English template language and no subject of ours into the summary; the
+# package code it writes is kept new for every package.
+msibuild package.msi -s "Rechenblatt $version" "Das Rechenblatt-Team" "x64;1031" \
+    "{$(tr 'a-f' 'A-F' </proc/sys/kernel/random/uuid)}"
+mv package.msi "$output"

@@ -1,0 +1,161 @@
+# The installer package: its tables, then a silent install, upgrade, refused downgrade and
+# uninstall under Wine, in a prefix of its own. Sourced by windows.sh on its display; uses its
+# pass, fail, wait_for and probe helpers.
+
+msi_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
+msi=$PWD/build/windows/rechenblatt-$msi_version-x64.msi
+msi_expect() { # msi_expect WHAT ACTUAL EXPECTED
+    [ "$2" = "$3" ] && pass "$1" || fail "$1: '$2', expected '$3'"
+}
+# A table of the package as tab-separated rows, its three header lines left off.
+# Wine maps the whole file system to drive Z:.
+winepath_of() { echo "Z:${1//\//\\}"; }
+msi_table() { msiinfo export "$1" "$2" | tail -n +4 | tr -d '\r'; }
+msi_property() { msi_table "$msi" Property | awk -F'\t' -v p="$1" '$1 == p { print $2 }'; }
+
+if [ ! -f "$msi" ]; then
+    fail "package: build/windows/rechenblatt-$msi_version-x64.msi was not built"
+    return 0
+fi
+
+# --- What the package says about itself.
+msi_expect "package: product name" "$(msi_property ProductName)" Rechenblatt
+msi_expect "package: version, the project's" "$(msi_property ProductVersion)" "$msi_version"
+msi_expect "package: language" "$(msi_property ProductLanguage)" 1031
+msi_expect "package: publisher" "$(msi_property Manufacturer)" "Das Rechenblatt-Team"
+msi_expect "package: installed for every user of the machine" "$(msi_property ALLUSERS)" 1
+msi_expect "package: the fixed upgrade code" "$(msi_property UpgradeCode)" \
+    "{$(grep -o 'UpgradeCode="[^"]*"' packaging/windows/rechenblatt.wxs | cut -d'"' -f2)}"
+msi_expect "package: icon in the installed programs" "$(msi_property ARPPRODUCTICON)" rechenblatt.ico
+msi_expect "package: summary: platform and language" \
+    "$(msiinfo suminfo "$msi" | sed -n 's/^Template: //p')" "x64;1031"
+msi_expect "package: summary: subject" "$(msiinfo suminfo "$msi" | sed -n 's/^Subject: //p')" \
+    "Rechenblatt $msi_version"
+msi_expect "package: one file, the program" "$(msi_table "$msi" File | cut -f1,3 | tr '\t' ' ')" \
+    "rechenblatt.exe rechenblatt.exe"
+msi_expect "package: its folder" "$(msi_table "$msi" Directory | awk -F'\t' '$1 == "INSTALLDIR"')" \
+    "$(printf 'INSTALLDIR\tProgramFiles64Folder\tRechenblatt')"
+msi_expect "package: the shortcut: folder, name, target, icon" \
+    "$(msi_table "$msi" Shortcut | cut -f2,3,5,9 | tr '\t' ' ')" \
+    "ProgramMenuFolder Rechenblatt [INSTALLDIR]rechenblatt.exe rechenblatt.ico"
+msi_expect "package: no registry values of its own" "$(msi_table "$msi" Registry)" ""
+msi_expect "package: the component is 64-bit" \
+    "$(msi_table "$msi" Component | awk -F'\t' '{ print $4 }')" 256
+# A newer package replaces this one; this one refuses to go over a newer one, in German.
+upgrade_rows=$(msi_table "$msi" Upgrade | cut -f2,3,7 | sort | tr '\t\n' ' |')
+msi_expect "package: upgrade detection" "$upgrade_rows" \
+    " $msi_version WIX_UPGRADE_DETECTED|$msi_version  WIX_DOWNGRADE_DETECTED|"
+msi_table "$msi" LaunchCondition | grep -q 'Eine neuere Version von Rechenblatt ist bereits installiert.' &&
+    pass "package: the refusal of a downgrade is German" ||
+    fail "package: no German message refuses a downgrade"
+
+# --- Under Wine: a new prefix, so that nothing of the other tests is in it.
+msi_prefix=$PWD/build/windows/wine-msi
+rm -rf "$msi_prefix"
+msi_wine() { tests/wine.sh "$msi_prefix" "$@"; }
+msi_wine wineboot --init >/dev/null 2>&1
+msi_wine wineserver -w >/dev/null 2>&1
+drive=$msi_prefix/drive_c
+program_dir="$drive/Program Files/Rechenblatt"
+# Wine's installer puts ProgramMenuFolder into the installing user's profile even for a
+# per-machine package (Windows uses the all-users one), so either place counts here.
+shortcuts() {
+    find "$drive/ProgramData/Microsoft/Windows/Start Menu" \
+        "$drive/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu" \
+        -iname 'Rechenblatt*.lnk' 2>/dev/null
+}
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# The uninstall entries named Rechenblatt, each as "version publisher".
+entries() {
+    msi_wine reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' | awk '
+        /^HKEY/ { if (name == "Rechenblatt") print version, publisher; name = version = publisher = "" }
+        $1 == "DisplayName" { sub(/.*REG_SZ +/, ""); name = $0 }
+        $1 == "DisplayVersion" { sub(/.*REG_SZ +/, ""); version = $0 }
+        $1 == "Publisher" { sub(/.*REG_SZ +/, ""); publisher = $0 }
+        END { if (name == "Rechenblatt") print version, publisher }'
+}
+files_now() { (cd "$drive" && find . -type f | sort); }
+files_now >"$scratch/files-before"
+
+msiexec_quiet() { msi_wine msiexec "$@" /qn >/dev/null 2>&1; }
+if msiexec_quiet /i "$(winepath_of "$msi")"; then
+    pass "install: msiexec /i /qn succeeded"
+else
+    fail "install: msiexec /i /qn failed"
+fi
+[ -f "$program_dir/rechenblatt.exe" ] && cmp -s "$program_dir/rechenblatt.exe" "$exe" &&
+    pass "install: the program is under Program Files\\Rechenblatt" ||
+    fail "install: no rechenblatt.exe under Program Files\\Rechenblatt"
+[ -n "$(shortcuts)" ] && pass "install: the Start-menu shortcut Rechenblatt" ||
+    fail "install: no Start-menu shortcut"
+msi_expect "install: one entry in the installed programs" "$(entries)" \
+    "$msi_version Das Rechenblatt-Team"
+product_icon=$(msi_wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null |
+    tr -d '\r' | sed -n 's/.*ProductIcon *REG_SZ *//p' | head -n 1)
+[ -n "$product_icon" ] && [ -f "$(msi_wine winepath -u "$product_icon" 2>/dev/null)" ] &&
+    pass "install: the entry has the program's icon" ||
+    fail "install: the entry has no icon ('$product_icon')"
+# Nothing beside the program's folder and the shortcut, but Windows Installer's own cache.
+files_now >"$scratch/files-installed"
+strays=$(comm -13 "$scratch/files-before" "$scratch/files-installed" |
+    grep -v -e '^./Program Files/Rechenblatt/' -e '^./windows/Installer/' \
+        -e '/Start Menu/Programs/Rechenblatt.lnk$' | tr '\n' ' ')
+msi_expect "install: no file outside its folder and the shortcut" "$strays" ""
+
+# The installed program starts and shows its window.
+msi_wine "$program_dir/rechenblatt.exe" >"$scratch/installed.log" 2>&1 &
+installed_app=$!
+pids+=($installed_app)
+if timeout 20 xdotool search --sync --onlyvisible --name Multiplizieren >/dev/null; then
+    pass "install: the installed program shows its window"
+    msi_wine "$PWD/build/windows/tests/probe.exe" close >/dev/null 2>&1
+else
+    fail "install: the installed program showed no window"
+fi
+wait_for 10 sh -c "! kill -0 $installed_app 2>/dev/null" || kill "$installed_app" 2>/dev/null
+wait "$installed_app" 2>/dev/null
+
+# --- A newer package replaces the installed one: one entry, the newer file. Its program is
+# told apart from the first by bytes appended after the image, which Windows ignores.
+newer_version=$(awk -F. '{ printf "%d.%d.%d", $1, $2, $3 + 1 }' <<<"$msi_version")
+cp "$exe" "$scratch/newer.exe"
+echo "newer build" >>"$scratch/newer.exe"
+packaging/windows/build-msi.sh "$newer_version" "$scratch/newer.exe" "$scratch/newer.msi"
+if msiexec_quiet /i "$(winepath_of "$scratch/newer.msi")"; then
+    pass "upgrade: msiexec /i /qn with $newer_version succeeded"
+else
+    fail "upgrade: msiexec /i /qn with $newer_version failed"
+fi
+msi_expect "upgrade: one entry, the newer version" "$(entries)" \
+    "$newer_version Das Rechenblatt-Team"
+cmp -s "$program_dir/rechenblatt.exe" "$scratch/newer.exe" &&
+    pass "upgrade: the newer program is installed" ||
+    fail "upgrade: the installed program is not the newer one"
+msi_expect "upgrade: one shortcut" "$(shortcuts | wc -l)" 1
+
+# --- The older package refuses to go over the newer one and changes nothing.
+if msiexec_quiet /i "$(winepath_of "$msi")"; then
+    fail "downgrade: the older package installed over the newer one"
+else
+    pass "downgrade: the older package was refused"
+fi
+msi_expect "downgrade: the newer version stays" "$(entries)" "$newer_version Das Rechenblatt-Team"
+cmp -s "$program_dir/rechenblatt.exe" "$scratch/newer.exe" &&
+    pass "downgrade: the newer program stays" || fail "downgrade: the program was replaced"
+
+# --- A silent uninstall leaves nothing behind.
+if msiexec_quiet /x "$(winepath_of "$scratch/newer.msi")"; then
+    pass "uninstall: msiexec /x /qn succeeded"
+else
+    fail "uninstall: msiexec /x /qn failed"
+fi
+[ ! -e "$program_dir" ] && pass "uninstall: the program's folder is gone" ||
+    fail "uninstall: left behind: $(ls -A "$program_dir" | tr '\n' ' ')"
+msi_expect "uninstall: no shortcut" "$(shortcuts)" ""
+msi_expect "uninstall: no entry in the installed programs" "$(entries)" ""
+files_now >"$scratch/files-after"
+msi_expect "uninstall: no file left that the install made" \
+    "$(comm -13 "$scratch/files-before" "$scratch/files-after" | grep -v '^./windows/Installer/' |
+        tr '\n' ' ')" ""
+msi_wine wineserver -k >/dev/null 2>&1
+rm -rf "$msi_prefix"
