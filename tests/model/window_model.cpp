@@ -1,0 +1,411 @@
+// The window's rules as a small state machine, written from the rules, not from the window's code.
+#include "window_model.h"
+
+#include "calc/factor_check.h"
+#include "calc/halving_table.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace model {
+
+namespace {
+
+const char *const RefusalText = "Bitte nur Zahlen <= 1000 eingeben";
+const char *const Black = "black";
+const char *const Red = "red";
+// The letter the input method holds pending.
+const char *const PendingText = "x";
+
+// The tab order: the fields, the button, then the three columns, and round again.
+const Control TabOrder[] = {Control::Faktor_eins, Control::Faktor_zwei, Control::Button1,
+                            Control::RE,          Control::RE2,         Control::RE3};
+
+Control neighbour(Control control, int step)
+{
+    const int count = static_cast<int>(std::size(TabOrder));
+    const int at = static_cast<int>(std::find(std::begin(TabOrder), std::end(TabOrder), control) -
+                                    std::begin(TabOrder));
+    return TabOrder[(at + step + count) % count];
+}
+
+std::string describeLines(const std::vector<Line> &lines)
+{
+    if (lines.empty())
+        return "nothing";
+    std::string out;
+    for (const Line &line : lines) {
+        if (!out.empty())
+            out += " | ";
+        out += '"' + line.text + '"';
+        if (!line.colour.empty())
+            out += " (" + line.colour + ')';
+    }
+    return out;
+}
+
+std::string describeList(const std::vector<std::string> &items)
+{
+    if (items.empty())
+        return "none";
+    std::string out;
+    for (const std::string &item : items)
+        out += (out.empty() ? "\"" : ", \"") + item + '"';
+    return out;
+}
+
+} // namespace
+
+std::string nameOf(Control control)
+{
+    switch (control) {
+    case Control::Faktor_eins:
+        return "Faktor_eins";
+    case Control::Faktor_zwei:
+        return "Faktor_zwei";
+    case Control::Button1:
+        return "Button1";
+    case Control::RE:
+        return "RE";
+    case Control::RE2:
+        return "RE2";
+    case Control::RE3:
+        return "RE3";
+    }
+    return "?";
+}
+
+std::string describe(Action action)
+{
+    switch (action) {
+    case Action::Tab:
+        return "Tab";
+    case Action::ShiftTab:
+        return "Shift+Tab";
+    case Action::ClickFaktorEins:
+        return "a left click on Faktor_eins";
+    case Action::ClickFaktorZwei:
+        return "a left click on Faktor_zwei";
+    case Action::ClickButton1:
+        return "a left click on Button1";
+    case Action::ClickLabel1:
+        return "a left click on Label1";
+    case Action::ClickRE:
+        return "a left click on RE";
+    case Action::ClickRE2:
+        return "a left click on RE2";
+    case Action::ClickRE3:
+        return "a left click on RE3";
+    case Action::DoubleClickFaktorZwei:
+        return "a double click on Faktor_zwei";
+    case Action::RightClickFaktorZwei:
+        return "a right click on Faktor_zwei (a menu is closed with Esc)";
+    case Action::TouchTapRE2:
+        return "a touch tap on RE2";
+    case Action::AssistiveFocusFaktorZwei:
+        return "an assistive technology's focus request on Faktor_zwei";
+    case Action::DropAbcOnFaktorZwei:
+        return "a drop of \"abc\" onto Faktor_zwei";
+    case Action::Type7:
+        return "typing \"7\"";
+    case Action::TypeAbc:
+        return "typing \"abc\"";
+    case Action::PendingLetter:
+        return "an input method's pending letter \"x\", left pending";
+    case Action::EmptyField:
+        return "Ctrl+A, Delete";
+    case Action::Space:
+        return "Space";
+    case Action::AssistivePressButton1:
+        return "an assistive technology's press of Button1";
+    }
+    return "?";
+}
+
+std::string firstDifference(const Observation &expected, const Observation &actual)
+{
+    std::ostringstream out;
+    if (expected.focus != actual.focus)
+        out << "the focus is in " << actual.focus << ", expected in " << expected.focus;
+    else if (expected.faktorEins != actual.faktorEins)
+        out << "Faktor_eins reads \"" << actual.faktorEins << "\", expected \""
+            << expected.faktorEins << '"';
+    else if (expected.faktorZwei != actual.faktorZwei)
+        out << "Faktor_zwei reads \"" << actual.faktorZwei << "\", expected \""
+            << expected.faktorZwei << '"';
+    else if (expected.boxes != actual.boxes)
+        out << "boxes opened: " << describeList(actual.boxes) << ", expected "
+            << describeList(expected.boxes);
+    else if (expected.menus != actual.menus)
+        out << "context menus opened on: " << describeList(actual.menus) << ", expected "
+            << describeList(expected.menus);
+    else if (expected.pressed != actual.pressed)
+        out << (actual.pressed ? "\"berechnen\" ran, expected it not to"
+                               : "\"berechnen\" did not run, expected it to");
+    else {
+        static const char *const names[] = {"RE", "RE2", "RE3"};
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (expected.columns[c] != actual.columns[c]) {
+                out << names[c] << " shows " << describeLines(actual.columns[c])
+                    << ", expected " << describeLines(expected.columns[c]);
+                break;
+            }
+        }
+    }
+    return out.str();
+}
+
+WindowModel::WindowModel(Platform platform) : m_platform(platform)
+{
+    m_eins.text = "149";
+    m_zwei.text = "24";
+    // The window opens with the focus in the first field and its text selected, as if entered
+    // by Tab.
+    m_eins.selected = true;
+}
+
+WindowModel::Field *WindowModel::field(Control control)
+{
+    if (control == Control::Faktor_eins)
+        return &m_eins;
+    if (control == Control::Faktor_zwei)
+        return &m_zwei;
+    return nullptr;
+}
+
+bool WindowModel::isColumn(Control control) const
+{
+    return control == Control::RE || control == Control::RE2 || control == Control::RE3;
+}
+
+WindowModel::Column &WindowModel::column(Control control)
+{
+    return m_columns[static_cast<std::size_t>(control) - static_cast<std::size_t>(Control::RE)];
+}
+
+void WindowModel::commitPending()
+{
+    if (Field *f = focusedField(); f && !m_pending.empty()) {
+        if (f->selected)
+            f->text.clear();
+        f->text += m_pending;
+        f->selected = false;
+    }
+    m_pending.clear();
+}
+
+bool WindowModel::moveFocus(Control target, bool selectOnEntry)
+{
+    if (target == m_focus)
+        return true;
+    // Whatever the input method holds pending belongs to the field being left, and the check
+    // sees it.
+    commitPending();
+    if (Field *leaving = focusedField()) {
+        if (!calc::CheckFactorText(leaving->text)) {
+            // The refusal: the box, the field emptied, the focus kept; the move is abandoned.
+            m_boxes.emplace_back(RefusalText);
+            leaving->text.clear();
+            leaving->selected = false;
+            return false;
+        }
+        leaving->selected = false;
+    }
+    m_focus = target;
+    if (Field *entered = focusedField())
+        entered->selected = selectOnEntry;
+    return true;
+}
+
+void WindowModel::typeText(const std::string &text)
+{
+    if (Field *f = focusedField()) {
+        if (f->selected)
+            f->text.clear();
+        f->text += text;
+        f->selected = false;
+    } else if (m_focus == Control::RE2 || m_focus == Control::RE3) {
+        // The editable columns take typed text at the caret, which clicks and presses leave at
+        // the end; it takes the colour set last. RE is read-only.
+        Column &c = column(m_focus);
+        if (c.caretOnNewLine || c.lines.empty()) {
+            c.lines.push_back({"", ""});
+            c.caretOnNewLine = false;
+        }
+        c.lines.back().text += text;
+        // Spaces show no colour.
+        const bool blank = c.lines.back().text.find_first_not_of(' ') == std::string::npos;
+        c.lines.back().colour = blank ? "" : c.caretColour;
+    }
+}
+
+void WindowModel::press()
+{
+    m_pressed = true;
+    for (Column &c : m_columns)
+        c = Column{};
+    for (const Field *f : {&m_eins, &m_zwei}) {
+        if (!calc::ParseIntText(f->text)) {
+            m_boxes.push_back("'" + f->text + "' ist kein gültiger Integerwert.");
+            return;
+        }
+    }
+    const auto rows = calc::BuildHalvingTable(*calc::ParseIntText(m_eins.text),
+                                              *calc::ParseIntText(m_zwei.text));
+    if (rows.empty())
+        return;
+    for (const calc::THalvingRow &row : rows) {
+        const std::string colour = row.Counts ? Black : Red;
+        m_columns[0].lines.push_back({std::to_string(row.Halved), colour});
+        m_columns[1].lines.push_back({std::to_string(row.Doubled), colour});
+        // The sum column's empty line of a red row has no colour of its own.
+        m_columns[2].lines.push_back({row.Counts ? std::to_string(row.Sum) : "",
+                                      row.Counts ? Black : ""});
+        m_columns[0].caretColour = colour;
+        m_columns[1].caretColour = colour;
+        if (row.Counts)
+            m_columns[2].caretColour = Black;
+    }
+    m_columns[2].lines.push_back({"====", Black});
+    m_columns[2].caretColour = Black;
+    for (Column &c : m_columns)
+        c.caretOnNewLine = true;
+}
+
+void WindowModel::click(Control target)
+{
+    if (target == m_focus) {
+        // A click into the field that has the focus places the caret at the end of its text.
+        commitPending();
+        if (Field *f = focusedField())
+            f->selected = false;
+        return;
+    }
+    // Entering a field by a click places the caret; it selects nothing.
+    moveFocus(target, false);
+}
+
+Observation WindowModel::apply(Action action)
+{
+    m_boxes.clear();
+    m_menus.clear();
+    m_pressed = false;
+
+    switch (action) {
+    case Action::Tab:
+        moveFocus(neighbour(m_focus, 1), true);
+        break;
+    case Action::ShiftTab:
+        moveFocus(neighbour(m_focus, -1), true);
+        break;
+    case Action::ClickFaktorEins:
+        click(Control::Faktor_eins);
+        break;
+    case Action::ClickFaktorZwei:
+        click(Control::Faktor_zwei);
+        break;
+    case Action::ClickButton1:
+    case Action::AssistivePressButton1:
+        // A click moves the focus to the button first, through the exit check of the field it
+        // leaves; a refused press clicks nothing. An assistive press acts as a click does (the
+        // project's choice).
+        if (moveFocus(Control::Button1, false))
+            press();
+        break;
+    case Action::ClickLabel1:
+        // The label takes no focus: nothing moves, nothing is checked.
+        break;
+    case Action::ClickRE:
+        click(Control::RE);
+        break;
+    case Action::ClickRE2:
+    case Action::TouchTapRE2:
+        click(Control::RE2);
+        break;
+    case Action::ClickRE3:
+        click(Control::RE3);
+        break;
+    case Action::DoubleClickFaktorZwei:
+        // The first press enters the field; the double click selects the word under the
+        // pointer, which stands at the end of the text.
+        if (m_focus == Control::Faktor_zwei)
+            commitPending();
+        if (moveFocus(Control::Faktor_zwei, false)) {
+            const bool hasSpace = m_zwei.text.find(' ') != std::string::npos;
+            m_zwei.selected =
+                !m_zwei.text.empty() && (!hasSpace || m_platform.doubleClickSelectsPastSpaces);
+        }
+        break;
+    case Action::RightClickFaktorZwei:
+        // A right press enters the field as a left press would, and opens its menu there.
+        if (m_focus == Control::Faktor_zwei)
+            commitPending();
+        if (moveFocus(Control::Faktor_zwei, false))
+            m_menus.push_back(nameOf(Control::Faktor_zwei));
+        break;
+    case Action::AssistiveFocusFaktorZwei:
+        if (m_focus == Control::Faktor_zwei)
+            commitPending();
+        // Entering by a program's request selects the text, as entering by Tab does.
+        moveFocus(Control::Faktor_zwei, true);
+        break;
+    case Action::DropAbcOnFaktorZwei:
+        // The fields take no drops; the focus stays where it is.
+        if (m_focus == Control::Faktor_zwei)
+            commitPending();
+        break;
+    case Action::Type7:
+        commitPending();
+        typeText("7");
+        break;
+    case Action::TypeAbc:
+        commitPending();
+        typeText("abc");
+        break;
+    case Action::PendingLetter:
+        // Only a field takes a composition here; it replaces a selection, as typing does.
+        commitPending();
+        if (Field *f = focusedField()) {
+            if (f->selected)
+                f->text.clear();
+            f->selected = false;
+            m_pending = PendingText;
+        }
+        break;
+    case Action::EmptyField:
+        commitPending();
+        if (Field *f = focusedField()) {
+            f->text.clear();
+            f->selected = false;
+        } else if (m_focus == Control::RE2 || m_focus == Control::RE3) {
+            Column &c = column(m_focus);
+            c.lines.clear();
+            c.caretOnNewLine = false;
+        }
+        break;
+    case Action::Space:
+        commitPending();
+        if (m_focus == Control::Button1)
+            press();
+        else
+            typeText(" ");
+        break;
+    }
+    return observe();
+}
+
+Observation WindowModel::observe() const
+{
+    Observation o;
+    o.focus = nameOf(m_focus);
+    o.faktorEins = m_eins.text;
+    o.faktorZwei = m_zwei.text;
+    for (std::size_t c = 0; c < 3; ++c)
+        o.columns[c] = m_columns[c].lines;
+    o.boxes = m_boxes;
+    o.menus = m_menus;
+    o.pressed = m_pressed;
+    return o;
+}
+
+} // namespace model

@@ -1,0 +1,128 @@
+// An independent model of the window's rules: its state and how each user action changes it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace model {
+
+// The controls that can hold the keyboard focus; the label never does.
+enum class Control { Faktor_eins, Faktor_zwei, Button1, RE, RE2, RE3 };
+
+// What the user can do; every box or menu an action opens is closed within that action.
+enum class Action {
+    Tab,
+    ShiftTab,
+    ClickFaktorEins,
+    ClickFaktorZwei,
+    ClickButton1,
+    ClickLabel1,
+    ClickRE,
+    ClickRE2,
+    ClickRE3,
+    DoubleClickFaktorZwei,
+    RightClickFaktorZwei,
+    TouchTapRE2,
+    AssistiveFocusFaktorZwei,
+    DropAbcOnFaktorZwei,
+    Type7,
+    TypeAbc,
+    PendingLetter,
+    EmptyField,
+    Space,
+    AssistivePressButton1,
+};
+inline constexpr int ActionCount = static_cast<int>(Action::AssistivePressButton1) + 1;
+
+// How a person would replay the action, e.g. "Tab" or "a left click on RE2".
+std::string describe(Action action);
+std::string nameOf(Control control);
+
+// One line of a column and the colour it is drawn in: "black", "red", "mixed", or "" for a
+// line of nothing but spaces.
+struct Line
+{
+    std::string text;
+    std::string colour;
+    bool operator==(const Line &) const = default;
+};
+
+// What can be seen of the window after an action, and what the action opened.
+struct Observation
+{
+    std::string focus; // the control's name
+    std::string faktorEins;
+    std::string faktorZwei;
+    std::array<std::vector<Line>, 3> columns; // RE, RE2, RE3
+    std::vector<std::string> boxes;           // the texts of the boxes opened, in order
+    std::vector<std::string> menus;           // the controls whose context menu opened
+    bool pressed = false;                     // whether "berechnen" ran
+    bool operator==(const Observation &) const = default;
+};
+
+// The first difference between what the model expects and what the window shows, in words;
+// empty when they agree.
+std::string firstDifference(const Observation &expected, const Observation &actual);
+
+// Editing details that the rules leave to each platform's own controls.
+struct Platform
+{
+    // Whether a double click on a field whose text holds a space selects the whole text
+    // (false: only the run of characters up to the space, as a word).
+    bool doubleClickSelectsPastSpaces = false;
+};
+
+class WindowModel
+{
+public:
+    explicit WindowModel(Platform platform = {});
+
+    // Plays one action and returns what the window must show afterwards.
+    Observation apply(Action action);
+    Observation observe() const;
+
+private:
+    struct Field
+    {
+        std::string text;
+        // Typing replaces the whole text, as after entering the field by Tab.
+        bool selected = false;
+    };
+    struct Column
+    {
+        std::vector<Line> lines;
+        // The colour that text typed at the end takes: the colour set last, and black before
+        // any was set (the columns are black on white whatever the desktop's colours).
+        std::string caretColour = "black";
+        // Whether the caret stands at the start of a new, empty line after the last one.
+        bool caretOnNewLine = false;
+    };
+
+    Field *field(Control control);
+    Field *focusedField() { return field(m_focus); }
+    bool isColumn(Control control) const;
+    Column &column(Control control);
+
+    // Tries to move the focus to target; runs the exit check of a field it leaves. Returns
+    // whether the focus arrived (or was there already).
+    bool moveFocus(Control target, bool selectOnEntry);
+    void commitPending();
+    void typeText(const std::string &text);
+    void press();
+    void click(Control target);
+
+    Platform m_platform;
+    Control m_focus = Control::Faktor_eins;
+    Field m_eins;
+    Field m_zwei;
+    std::array<Column, 3> m_columns;
+    std::string m_pending; // a letter an input method holds pending in the focused field
+
+    // What the current action opened.
+    std::vector<std::string> m_boxes;
+    std::vector<std::string> m_menus;
+    bool m_pressed = false;
+};
+
+} // namespace model

@@ -1,0 +1,590 @@
+// Plays every short sequence of user actions against the window and against the model of its
+// rules, and compares the two after every action.
+#include "model/window_model.h"
+#include "support.h"
+
+#include "vcl/button.h"
+#include "vcl/edit.h"
+#include "vcl/label.h"
+#include "vcl/richedit.h"
+#include "window/rechenblatt.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+using model::Action;
+using model::Observation;
+
+namespace {
+
+std::string bytesOf(const QString &text)
+{
+    return text.toUtf8().toStdString();
+}
+
+// The control a widget belongs to, by its name: a column's viewport is the column's.
+std::string controlName(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (!widget->objectName().isEmpty() && !widget->inherits("QMenu"))
+            return bytesOf(widget->objectName());
+    }
+    return "nothing";
+}
+
+// The colour text is drawn in: its own, or else the column's text colour.
+std::string colourName(const QTextCharFormat &format, const QTextEdit *edit)
+{
+    const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush)
+                              ? format.foreground().color()
+                              : edit->palette().color(QPalette::Text);
+    if (colour == QColor(0, 0, 0))
+        return "black";
+    if (colour == QColor(255, 0, 0))
+        return "red";
+    return bytesOf(colour.name());
+}
+
+// Every line of a column, the one the caret stands in included unless it is empty.
+std::vector<model::Line> columnLines(const QTextEdit *edit)
+{
+    std::vector<model::Line> lines;
+    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+        if (!b.next().isValid() && b.length() <= 1)
+            break;
+        std::string colour;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const std::string own = colourName(it.fragment().charFormat(), edit);
+            colour = it == b.begin() || own == colour ? own : std::string("mixed");
+        }
+        if (b.text().trimmed().isEmpty())
+            colour.clear(); // spaces show no colour
+        lines.push_back({bytesOf(b.text()), colour});
+    }
+    return lines;
+}
+
+// Records every box and context menu the window opens, and closes each at once as a user
+// would: a box with Enter, a menu with Esc.
+class Closer : public QObject
+{
+public:
+    Closer() { qApp->installEventFilter(this); }
+    ~Closer() override { qApp->removeEventFilter(this); }
+
+    std::vector<std::string> boxes;
+    std::vector<std::string> menus;
+    // Called when a box opens, before it is closed: the rest of the gesture that opened it
+    // arrives while the box is open, as it would from a person.
+    std::function<void()> whileBoxOpen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+            boxes.push_back(bytesOf(box->text()));
+            if (whileBoxOpen)
+                whileBoxOpen();
+            QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Return); });
+        } else if (auto *menu = qobject_cast<QMenu *>(watched)) {
+            menus.push_back(controlName(menu->parentWidget()));
+        }
+        return false;
+    }
+};
+
+// Plays actions on one real window and reads what it shows.
+class Driver
+{
+public:
+    explicit Driver(TRechenblatt &form) : m_form(form)
+    {
+        form.Button1->OnClick = [this, handler = form.Button1->OnClick](vcl::TObject *Sender) {
+            m_pressed = true;
+            handler(Sender);
+        };
+    }
+
+    // Brings the window back to how it opened, without a new window.
+    void reset()
+    {
+        if (auto *field = qobject_cast<vcl::TEdit *>(QApplication::focusWidget())) {
+            QInputMethodEvent cancel; // ends a composition without committing it
+            QCoreApplication::sendEvent(field, &cancel);
+        }
+        m_form.Faktor_eins->SetText(QStringLiteral("149"));
+        m_form.Faktor_zwei->SetText(QStringLiteral("24"));
+        for (vcl::TRichEdit *column : {m_form.RE, m_form.RE2, m_form.RE3})
+            column->Clear();
+        m_form.Faktor_eins->SetFocus();
+        QCoreApplication::processEvents();
+        m_pressed = false;
+    }
+
+    Observation play(Action action)
+    {
+        Closer closer;
+        m_closer = &closer;
+        m_pressed = false;
+        act(action);
+        // A context menu stays open until the user closes it.
+        while (QWidget *popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_Escape);
+        settle();
+        Observation seen = observe();
+        seen.boxes = closer.boxes;
+        seen.menus = closer.menus;
+        m_closer = nullptr;
+        return seen;
+    }
+
+    Observation observe() const
+    {
+        Observation o;
+        o.focus = controlName(QApplication::focusWidget());
+        o.faktorEins = bytesOf(m_form.Faktor_eins->text());
+        o.faktorZwei = bytesOf(m_form.Faktor_zwei->text());
+        o.columns = {columnLines(m_form.RE), columnLines(m_form.RE2), columnLines(m_form.RE3)};
+        o.pressed = m_pressed;
+        return o;
+    }
+
+private:
+    QWidget *focused() const
+    {
+        QWidget *w = QApplication::focusWidget();
+        return w ? w : &m_form;
+    }
+
+    // An input method commits what it holds pending before it passes on the next key, or a
+    // click into the field it composes in.
+    void imeCommitBefore(const QWidget *target)
+    {
+        if (auto *field = qobject_cast<vcl::TEdit *>(QApplication::focusWidget());
+            field && field == target)
+            field->CommitPendingInput();
+    }
+
+    // Where the pointer lands in a control: in a field right of its text, so that the caret
+    // goes to the end; in a column below its lines.
+    static QPoint spot(const QWidget *target)
+    {
+        if (qobject_cast<const vcl::TEdit *>(target))
+            return {target->width() - 6, target->height() / 2};
+        if (target->parentWidget() && qobject_cast<const QTextEdit *>(target->parentWidget()))
+            return {target->width() - 6, target->height() - 4};
+        return target->rect().center();
+    }
+
+    // Actions lie seconds apart for a person; a pointer that moves away between them keeps two
+    // clicks of two actions from making a double click.
+    // The controls' triple-click timers run in real time; they have long run out for a person.
+    void pointerAway()
+    {
+        QTest::mouseMove(&m_form, QPoint(m_form.width() - 2, m_form.height() - 2));
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        for (QObject *object : m_form.findChildren<QObject *>()) {
+            for (const auto &timer : QAbstractEventDispatcher::instance()->registeredTimers(object)) {
+                if (timer.interval == interval) {
+                    QTimerEvent expired(timer.timerId);
+                    QCoreApplication::sendEvent(object, &expired);
+                }
+            }
+        }
+    }
+
+    // Plays mouse events through the window as the window system delivers them: a double click
+    // is a press, a release, a press and a release in quick succession. A box that a press
+    // opens is modal at once, so the events after that press arrive while it is open.
+    void gesture(QWidget *target, Qt::MouseButton button, int clicks)
+    {
+        QWindow *window = m_form.windowHandle();
+        const QPointF local = target->mapTo(&m_form, spot(target));
+        const QPointF global = window->mapToGlobal(local);
+        std::vector<QEvent::Type> steps;
+        for (int i = 0; i < clicks; ++i)
+            steps.insert(steps.end(), {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
+        std::size_t next = 0;
+        const auto send = [&] {
+            const QEvent::Type type = steps[next++];
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+            qt_handleMouseEvent(window, local, global, held, button, type, {},
+                                ++QTest::lastMouseTimestamp);
+        };
+        m_closer->whileBoxOpen = [&] {
+            while (next < steps.size())
+                send();
+        };
+        while (next < steps.size())
+            send();
+        m_closer->whileBoxOpen = nullptr;
+        // Seconds pass before the next action: no click of it makes a double click with these.
+        QTest::lastMouseTimestamp += 10 * QTest::mouseDoubleClickInterval;
+    }
+
+    void click(QWidget *target, Qt::MouseButton button = Qt::LeftButton)
+    {
+        pointerAway();
+        imeCommitBefore(target->parentWidget() && qobject_cast<QTextEdit *>(target->parentWidget())
+                            ? target->parentWidget()
+                            : target);
+        QTest::mouseClick(target, button, {}, spot(target));
+    }
+
+    void touchTap(QWidget *target)
+    {
+        static QPointingDevice *const screen = QTest::createTouchDevice();
+        QWidget *window = target->window();
+        const QPoint pos = target->mapTo(window, spot(target));
+        QTest::touchEvent(window, screen).press(0, pos);
+        QTest::touchEvent(window, screen).release(0, pos);
+    }
+
+    void keys(const std::function<void(QWidget *)> &send)
+    {
+        imeCommitBefore(QApplication::focusWidget());
+        send(focused());
+    }
+
+    void act(Action action)
+    {
+        switch (action) {
+        case Action::Tab:
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            break;
+        case Action::ShiftTab:
+            QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case Action::ClickFaktorEins:
+            click(m_form.Faktor_eins);
+            break;
+        case Action::ClickFaktorZwei:
+            click(m_form.Faktor_zwei);
+            break;
+        case Action::ClickButton1:
+            click(m_form.Button1);
+            break;
+        case Action::ClickLabel1:
+            click(m_form.Label1);
+            break;
+        case Action::ClickRE:
+            click(m_form.RE->viewport());
+            break;
+        case Action::ClickRE2:
+            click(m_form.RE2->viewport());
+            break;
+        case Action::ClickRE3:
+            click(m_form.RE3->viewport());
+            break;
+        case Action::DoubleClickFaktorZwei:
+            imeCommitBefore(m_form.Faktor_zwei);
+            pointerAway();
+            gesture(m_form.Faktor_zwei, Qt::LeftButton, 2);
+            break;
+        case Action::RightClickFaktorZwei:
+            click(m_form.Faktor_zwei, Qt::RightButton);
+            break;
+        case Action::TouchTapRE2:
+            touchTap(m_form.RE2->viewport());
+            break;
+        case Action::AssistiveFocusFaktorZwei:
+            imeCommitBefore(m_form.Faktor_zwei);
+            accessibleFocus(m_form.Faktor_zwei);
+            break;
+        case Action::DropAbcOnFaktorZwei:
+            imeCommitBefore(m_form.Faktor_zwei);
+            dropText(m_form.Faktor_zwei, QStringLiteral("abc"));
+            break;
+        case Action::Type7:
+            keys([](QWidget *w) { QTest::keyClicks(w, QStringLiteral("7")); });
+            break;
+        case Action::TypeAbc:
+            keys([](QWidget *w) { QTest::keyClicks(w, QStringLiteral("abc")); });
+            break;
+        case Action::PendingLetter:
+            keys([](QWidget *w) {
+                if (qobject_cast<vcl::TEdit *>(w)) {
+                    QInputMethodEvent pending(QStringLiteral("x"), {});
+                    QCoreApplication::sendEvent(w, &pending);
+                }
+            });
+            break;
+        case Action::EmptyField:
+            keys([](QWidget *w) {
+                QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(w, Qt::Key_Delete);
+            });
+            break;
+        case Action::Space:
+            keys([](QWidget *w) { QTest::keyClick(w, Qt::Key_Space); });
+            break;
+        case Action::AssistivePressButton1: {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(m_form.Button1);
+            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            finishAnimatedClick(m_form.Button1);
+            break;
+        }
+        }
+    }
+
+    // An assistive press is drawn as a click for 100 ms before it clicks. Nothing else happens
+    // in between here, so the run lets that timer expire at once instead of waiting for it.
+    static void finishAnimatedClick(QObject *button)
+    {
+        const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(button);
+        for (const auto &timer : timers) {
+            QTimerEvent expired(timer.timerId);
+            QCoreApplication::sendEvent(button, &expired);
+        }
+    }
+
+    // Lets the window finish with the action: a menu or box closed, the focus handed back.
+    void settle()
+    {
+        for (int i = 0; i < 100 && (QApplication::activePopupWidget() ||
+                                    QApplication::activeModalWidget());
+             ++i)
+            QCoreApplication::processEvents();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        // A closed menu hands the activation back to the window a moment later.
+        if (!m_form.isActiveWindow())
+            (void)QTest::qWaitFor([this] { return m_form.isActiveWindow(); }, 1000);
+    }
+
+    TRechenblatt &m_form;
+    Closer *m_closer = nullptr;
+    bool m_pressed = false;
+};
+
+std::string replayable(const std::vector<Action> &sequence)
+{
+    std::string out;
+    int step = 0;
+    for (const Action action : sequence)
+        out += "\n  " + std::to_string(++step) + ". " + model::describe(action);
+    return out.empty() ? "\n  (no action)" : out;
+}
+
+// Walks every sequence whose first action belongs to the shard, depth first. A node's first
+// child is played straight on from its parent's state; every other child starts from a reset
+// and a replay of its parent's actions.
+class Walk
+{
+public:
+    Walk(Driver &driver, int maxLength, int shard, int shards)
+        : m_driver(driver), m_maxLength(maxLength), m_shard(shard), m_shards(shards)
+    {
+    }
+
+    std::string failure;
+    long long sequences = 0;
+    long long actions = 0;
+
+    void run()
+    {
+        m_driver.reset();
+        model::WindowModel start;
+        if (m_shard == 0) {
+            ++sequences;
+            if (!compare(start.observe(), m_driver.observe()))
+                return;
+        }
+        visit(start, /*fresh=*/true);
+    }
+
+private:
+    bool compare(const Observation &expected, const Observation &actual)
+    {
+        const std::string difference = model::firstDifference(expected, actual);
+        if (difference.empty())
+            return true;
+        failure = "after" + replayable(m_path) + "\n" + difference;
+        return false;
+    }
+
+    // Plays the path again from a reset, comparing after every action.
+    bool replay()
+    {
+        m_driver.reset();
+        model::WindowModel model;
+        for (const Action action : m_path) {
+            ++actions;
+            if (!compare(model.apply(action), m_driver.play(action)))
+                return false;
+        }
+        return true;
+    }
+
+    // The window stands at the state the path reached, and the model is that state; with
+    // fresh, no child has been played from it yet.
+    bool visit(const model::WindowModel &reached, bool fresh)
+    {
+        if (static_cast<int>(m_path.size()) == m_maxLength)
+            return true;
+        for (int a = 0; a < model::ActionCount; ++a) {
+            if (m_path.empty() && a % m_shards != m_shard)
+                continue;
+            if (!fresh && !replay())
+                return false;
+            fresh = false;
+            const auto action = static_cast<Action>(a);
+            m_path.push_back(action);
+            model::WindowModel next = reached;
+            ++sequences;
+            ++actions;
+            if (!compare(next.apply(action), m_driver.play(action)) || !visit(next, true))
+                return false;
+            m_path.pop_back();
+        }
+        return true;
+    }
+
+    Driver &m_driver;
+    const int m_maxLength;
+    const int m_shard;
+    const int m_shards;
+    std::vector<Action> m_path;
+};
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform says at every box that it cannot raise it or grab the keyboard; a
+// walk opens tens of thousands of boxes.
+void quietAboutBoxes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    previousHandler(type, context, message);
+}
+
+int environmentInt(const char *name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+} // namespace
+
+class TestSequences : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { previousHandler = qInstallMessageHandler(quietAboutBoxes); }
+    void cleanup() { QCOMPARE(leftOverWindow(), QString()); }
+    void resetGivesTheStartOfANewWindow();
+    void everySequenceAgreesWithTheModel();
+};
+
+// The walk shares a window between sequences; that is only sound if a reset window behaves as
+// a new one on every short sequence.
+void TestSequences::resetGivesTheStartOfANewWindow()
+{
+    TRechenblatt shared;
+    shared.show();
+    QVERIFY(QTest::qWaitForWindowActive(&shared));
+    Driver reused(shared);
+    const auto playAll = [](Driver &driver, const std::vector<Action> &sequence) {
+        std::vector<Observation> seen{driver.observe()};
+        for (const Action action : sequence)
+            seen.push_back(driver.play(action));
+        return seen;
+    };
+    // Scramble the shared window first, so that the resets have something to undo.
+    for (const Action action : {Action::ClickRE2, Action::TypeAbc, Action::ClickButton1,
+                                Action::ClickFaktorZwei, Action::PendingLetter})
+        reused.play(action);
+
+    for (int a = -1; a < model::ActionCount; ++a) {
+        for (int b = 0; b < model::ActionCount; ++b) {
+            std::vector<Action> sequence;
+            if (a >= 0)
+                sequence.push_back(static_cast<Action>(a));
+            sequence.push_back(static_cast<Action>(b));
+
+            std::vector<Observation> fromNew;
+            {
+                TRechenblatt form;
+                form.show();
+                QVERIFY(QTest::qWaitForWindowActive(&form));
+                QTRY_COMPARE(QApplication::focusWidget(), form.Faktor_eins);
+                Driver driver(form);
+                fromNew = playAll(driver, sequence);
+            }
+            shared.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&shared));
+            reused.reset();
+            const std::vector<Observation> fromReset = playAll(reused, sequence);
+            for (std::size_t i = 0; i < fromNew.size(); ++i) {
+                const std::string difference = model::firstDifference(fromNew[i], fromReset[i]);
+                if (!difference.empty()) {
+                    QFAIL(("a reset window differs from a new one after" +
+                           replayable({sequence.begin(), sequence.begin() + i}) + "\n" +
+                           difference)
+                              .c_str());
+                }
+            }
+        }
+    }
+}
+
+void TestSequences::everySequenceAgreesWithTheModel()
+{
+    const int maxLength = environmentInt("SEQUENCE_LENGTH", 4);
+    const int shards = std::max(1, environmentInt("SEQUENCE_SHARDS", 1));
+    const int shard = environmentInt("SEQUENCE_SHARD", 0);
+    QVERIFY(shard >= 0 && shard < shards);
+
+    TRechenblatt form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), form.Faktor_eins);
+    Driver driver(form);
+
+    // SEQUENCE_REPLAY=0,3,14 plays that one sequence of action numbers, for a closer look.
+    if (const QString replay = qEnvironmentVariable("SEQUENCE_REPLAY"); !replay.isEmpty()) {
+        model::WindowModel model;
+        std::vector<Action> path;
+        for (const QString &number : replay.split(u',')) {
+            path.push_back(static_cast<Action>(number.toInt()));
+            const std::string difference =
+                model::firstDifference(model.apply(path.back()), driver.play(path.back()));
+            if (!difference.empty())
+                QFAIL(("after" + replayable(path) + "\n" + difference).c_str());
+        }
+        return;
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    Walk walk(driver, maxLength, shard, shards);
+    walk.run();
+    const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
+    qInfo("shard %d of %d, length up to %d: %lld sequences, %lld actions played in %.1f s "
+          "(%.0f sequences/s)",
+          shard, shards, maxLength, walk.sequences, walk.actions, seconds,
+          static_cast<double>(walk.sequences) / std::max(seconds, 0.001));
+    if (!walk.failure.empty())
+        QFAIL(walk.failure.c_str());
+}
+
+QTEST_MAIN(TestSequences)
+#include "test_sequences.moc"
