@@ -1,6 +1,6 @@
 // Plays every short sequence of user actions against the window and against the model of its
 // rules, and compares the two after every action.
-#include "model/window_model.h"
+#include "model/sequence_walk.h"
 #include "support.h"
 
 #include "vcl/button.h"
@@ -27,6 +27,7 @@
 
 using model::Action;
 using model::Observation;
+using model::replayable;
 
 namespace {
 
@@ -109,7 +110,7 @@ protected:
 };
 
 // Plays actions on one real window and reads what it shows.
-class Driver
+class Driver : public model::Player
 {
 public:
     explicit Driver(TRechenblatt &form) : m_form(form)
@@ -121,7 +122,7 @@ public:
     }
 
     // Brings the window back to how it opened, without a new window.
-    void reset()
+    void reset() override
     {
         if (auto *field = qobject_cast<vcl::TEdit *>(QApplication::focusWidget())) {
             QInputMethodEvent cancel; // ends a composition without committing it
@@ -136,7 +137,7 @@ public:
         m_pressed = false;
     }
 
-    Observation play(Action action)
+    Observation play(Action action) override
     {
         Closer closer;
         m_closer = &closer;
@@ -153,7 +154,7 @@ public:
         return seen;
     }
 
-    Observation observe() const
+    Observation observe() override
     {
         Observation o;
         o.focus = controlName(QApplication::focusWidget());
@@ -250,6 +251,7 @@ private:
     void touchTap(QWidget *target)
     {
         static QPointingDevice *const screen = QTest::createTouchDevice();
+        pointerAway();
         QWidget *window = target->window();
         const QPoint pos = target->mapTo(window, spot(target));
         QTest::touchEvent(window, screen).press(0, pos);
@@ -373,96 +375,6 @@ private:
     bool m_pressed = false;
 };
 
-std::string replayable(const std::vector<Action> &sequence)
-{
-    std::string out;
-    int step = 0;
-    for (const Action action : sequence)
-        out += "\n  " + std::to_string(++step) + ". " + model::describe(action);
-    return out.empty() ? "\n  (no action)" : out;
-}
-
-// Walks every sequence whose first action belongs to the shard, depth first. A node's first
-// child is played straight on from its parent's state; every other child starts from a reset
-// and a replay of its parent's actions.
-class Walk
-{
-public:
-    Walk(Driver &driver, int maxLength, int shard, int shards)
-        : m_driver(driver), m_maxLength(maxLength), m_shard(shard), m_shards(shards)
-    {
-    }
-
-    std::string failure;
-    long long sequences = 0;
-    long long actions = 0;
-
-    void run()
-    {
-        m_driver.reset();
-        model::WindowModel start;
-        if (m_shard == 0) {
-            ++sequences;
-            if (!compare(start.observe(), m_driver.observe()))
-                return;
-        }
-        visit(start, /*fresh=*/true);
-    }
-
-private:
-    bool compare(const Observation &expected, const Observation &actual)
-    {
-        const std::string difference = model::firstDifference(expected, actual);
-        if (difference.empty())
-            return true;
-        failure = "after" + replayable(m_path) + "\n" + difference;
-        return false;
-    }
-
-    // Plays the path again from a reset, comparing after every action.
-    bool replay()
-    {
-        m_driver.reset();
-        model::WindowModel model;
-        for (const Action action : m_path) {
-            ++actions;
-            if (!compare(model.apply(action), m_driver.play(action)))
-                return false;
-        }
-        return true;
-    }
-
-    // The window stands at the state the path reached, and the model is that state; with
-    // fresh, no child has been played from it yet.
-    bool visit(const model::WindowModel &reached, bool fresh)
-    {
-        if (static_cast<int>(m_path.size()) == m_maxLength)
-            return true;
-        for (int a = 0; a < model::ActionCount; ++a) {
-            if (m_path.empty() && a % m_shards != m_shard)
-                continue;
-            if (!fresh && !replay())
-                return false;
-            fresh = false;
-            const auto action = static_cast<Action>(a);
-            m_path.push_back(action);
-            model::WindowModel next = reached;
-            ++sequences;
-            ++actions;
-            if (!compare(next.apply(action), m_driver.play(action)) || !visit(next, true))
-                return false;
-            m_path.pop_back();
-        }
-        return true;
-    }
-
-    Driver &m_driver;
-    const int m_maxLength;
-    const int m_shard;
-    const int m_shards;
-    std::vector<Action> m_path;
-};
-
 QtMessageHandler previousHandler = nullptr;
 
 // The offscreen platform says at every box that it cannot raise it or grab the keyboard; a
@@ -575,7 +487,8 @@ void TestSequences::everySequenceAgreesWithTheModel()
 
     QElapsedTimer clock;
     clock.start();
-    Walk walk(driver, maxLength, shard, shards);
+    model::SequenceWalk walk(driver, model::Platform{}, model::allActions(), maxLength, shard,
+                             shards);
     walk.run();
     const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
     qInfo("shard %d of %d, length up to %d: %lld sequences, %lld actions played in %.1f s "

@@ -54,9 +54,14 @@ bool TFocusRule::ControlEntered(Control control)
     // The focus going back to the held control while another is turned away is no entry.
     if (m_turningAway)
         return false;
-    if (!m_moving && !m_exiting && m_held && m_held != control && m_platform.GuardsExit(m_held))
+    const bool unasked = !m_moving && !m_exiting && m_held != control;
+    if (unasked && m_held && m_platform.GuardsExit(m_held))
         return true;
     m_held = control;
+    if (unasked) {
+        // The focus is there already; this only does what entering at a request does.
+        m_platform.SetNativeFocus(control, TFocusCause::Program);
+    }
     return false;
 }
 

@@ -31,7 +31,8 @@ public:
         // Commits what an input method holds pending in the field, then runs its exit event;
         // false when the handler raised an exception.
         virtual bool RunExit(Control field) = 0;
-        // Moves the platform's focus; the rule has judged the move already.
+        // Moves the platform's focus; the rule has judged the move already. A field the focus
+        // enters selects its whole text when SelectsOnEntry(cause) says so.
         virtual void SetNativeFocus(Control control, TFocusCause cause) = 0;
 
     protected:
@@ -77,7 +78,12 @@ public:
     // The platform tells that control was entered. Returns true when it must be turned away:
     // the platform then puts the focus straight back into Held() inside a TurningAway scope,
     // and makes the move later through MoveTurnedAway().
+    // A control entered with no move asked of the rule (an assistive technology's or another
+    // part of the program's request) counts as entered at a program's request.
     bool ControlEntered(Control control);
+    // Whether a field entered so selects its whole text: by the keyboard or at a program's
+    // request it does, by a mouse press or a touch it does not (the press places the caret).
+    static bool SelectsOnEntry(TFocusCause cause) { return cause != TFocusCause::Mouse; }
     // Whether control's loss of the focus must be hidden: it is being turned away, and never
     // had the focus.
     bool HidesFocusOut(Control control) const

@@ -157,11 +157,17 @@ std::string firstDifference(const Observation &expected, const Observation &actu
 
 WindowModel::WindowModel(Platform platform) : m_platform(platform)
 {
-    m_eins.text = "149";
-    m_zwei.text = "24";
+    setText(m_eins, "149");
+    setText(m_zwei, "24");
     // The window opens with the focus in the first field and its text selected, as if entered
     // by Tab.
-    m_eins.selected = true;
+    m_eins.select();
+}
+
+void WindowModel::setText(Field &field, const std::string &text) const
+{
+    field.text = text;
+    field.selectionStart = field.selectionEnd = m_platform.caretAtEndOfSetText ? text.size() : 0;
 }
 
 WindowModel::Field *WindowModel::field(Control control)
@@ -185,12 +191,8 @@ WindowModel::Column &WindowModel::column(Control control)
 
 void WindowModel::commitPending()
 {
-    if (Field *f = focusedField(); f && !m_pending.empty()) {
-        if (f->selected)
-            f->text.clear();
-        f->text += m_pending;
-        f->selected = false;
-    }
+    if (Field *f = focusedField(); f && !m_pending.empty())
+        f->replaceSelection(m_pending);
     m_pending.clear();
 }
 
@@ -205,25 +207,22 @@ bool WindowModel::moveFocus(Control target, bool selectOnEntry)
         if (!calc::CheckFactorText(leaving->text)) {
             // The refusal: the box, the field emptied, the focus kept; the move is abandoned.
             m_boxes.emplace_back(RefusalText);
-            leaving->text.clear();
-            leaving->selected = false;
+            setText(*leaving, "");
             return false;
         }
-        leaving->selected = false;
+        if (!m_platform.keepsSelectionWhenLeft)
+            leaving->selectionStart = leaving->selectionEnd;
     }
     m_focus = target;
-    if (Field *entered = focusedField())
-        entered->selected = selectOnEntry;
+    if (Field *entered = focusedField(); entered && selectOnEntry)
+        entered->select();
     return true;
 }
 
 void WindowModel::typeText(const std::string &text)
 {
     if (Field *f = focusedField()) {
-        if (f->selected)
-            f->text.clear();
-        f->text += text;
-        f->selected = false;
+        f->replaceSelection(text);
     } else if (m_focus == Control::RE2 || m_focus == Control::RE3) {
         // The editable columns take typed text at the caret, which clicks and presses leave at
         // the end; it takes the colour set last. RE is read-only.
@@ -239,6 +238,17 @@ void WindowModel::typeText(const std::string &text)
     }
 }
 
+std::size_t WindowModel::lastWordStart(const std::string &text)
+{
+    // The last word with the spaces after it: both platforms' fields select so.
+    std::size_t start = text.size();
+    while (start > 0 && text[start - 1] == ' ')
+        --start;
+    while (start > 0 && text[start - 1] != ' ')
+        --start;
+    return start;
+}
+
 void WindowModel::press()
 {
     m_pressed = true;
@@ -246,7 +256,9 @@ void WindowModel::press()
         c = Column{};
     for (const Field *f : {&m_eins, &m_zwei}) {
         if (!calc::ParseIntText(f->text)) {
-            m_boxes.push_back("'" + f->text + "' ist kein gültiger Integerwert.");
+            std::string message = "'";
+            message.append(f->text).append("' ist kein gültiger Integerwert.");
+            m_boxes.push_back(message);
             return;
         }
     }
@@ -278,11 +290,14 @@ void WindowModel::click(Control target)
         // A click into the field that has the focus places the caret at the end of its text.
         commitPending();
         if (Field *f = focusedField())
-            f->selected = false;
+            f->caretToEnd();
         return;
     }
-    // Entering a field by a click places the caret; it selects nothing.
-    moveFocus(target, false);
+    // Entering a field by a click places the caret where the pointer is, at the end.
+    if (moveFocus(target, false)) {
+        if (Field *f = focusedField())
+            f->caretToEnd();
+    }
 }
 
 Observation WindowModel::apply(Action action)
@@ -330,14 +345,12 @@ Observation WindowModel::apply(Action action)
         // pointer, which stands at the end of the text.
         if (m_focus == Control::Faktor_zwei)
             commitPending();
-        if (moveFocus(Control::Faktor_zwei, false)) {
-            const bool hasSpace = m_zwei.text.find(' ') != std::string::npos;
-            m_zwei.selected =
-                !m_zwei.text.empty() && (!hasSpace || m_platform.doubleClickSelectsPastSpaces);
-        }
+        if (moveFocus(Control::Faktor_zwei, false))
+            m_zwei.select(lastWordStart(m_zwei.text));
         break;
     case Action::RightClickFaktorZwei:
-        // A right press enters the field as a left press would, and opens its menu there.
+        // A right press enters the field as a left press would, and opens its menu there; it
+        // leaves the caret and the selection where they were.
         if (m_focus == Control::Faktor_zwei)
             commitPending();
         if (moveFocus(Control::Faktor_zwei, false))
@@ -366,17 +379,15 @@ Observation WindowModel::apply(Action action)
         // Only a field takes a composition here; it replaces a selection, as typing does.
         commitPending();
         if (Field *f = focusedField()) {
-            if (f->selected)
-                f->text.clear();
-            f->selected = false;
-            m_pending = PendingText;
+            f->replaceSelection("");
+            m_pending = std::string(PendingText);
         }
         break;
     case Action::EmptyField:
         commitPending();
         if (Field *f = focusedField()) {
-            f->text.clear();
-            f->selected = false;
+            f->select();
+            f->replaceSelection("");
         } else if (m_focus == Control::RE2 || m_focus == Control::RE3) {
             Column &c = column(m_focus);
             c.lines.clear();

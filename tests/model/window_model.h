@@ -65,12 +65,15 @@ struct Observation
 // empty when they agree.
 std::string firstDifference(const Observation &expected, const Observation &actual);
 
-// Editing details that the rules leave to each platform's own controls.
+// Editing details that the rules leave to each platform's own fields.
 struct Platform
 {
-    // Whether a double click on a field whose text holds a space selects the whole text
-    // (false: only the run of characters up to the space, as a word).
-    bool doubleClickSelectsPastSpaces = false;
+    // Whether a field keeps its selection when the focus leaves it (Windows), or keeps only
+    // its caret (Qt).
+    bool keepsSelectionWhenLeft = false;
+    // Whether text the program puts into a field leaves the caret at its end (Qt), or at its
+    // start (Windows).
+    bool caretAtEndOfSetText = true;
 };
 
 class WindowModel
@@ -86,8 +89,21 @@ private:
     struct Field
     {
         std::string text;
-        // Typing replaces the whole text, as after entering the field by Tab.
-        bool selected = false;
+        // The selection; the caret stands at its end. Equal ends: nothing is selected.
+        std::size_t selectionStart = 0;
+        std::size_t selectionEnd = 0;
+        void select(std::size_t from = 0)
+        {
+            selectionStart = from;
+            selectionEnd = text.size();
+        }
+        void caretToEnd() { selectionStart = selectionEnd = text.size(); }
+        // Typing replaces the selection and leaves the caret after what it typed.
+        void replaceSelection(const std::string &typed)
+        {
+            text.replace(selectionStart, selectionEnd - selectionStart, typed);
+            selectionStart = selectionEnd = selectionStart + typed.size();
+        }
     };
     struct Column
     {
@@ -99,6 +115,7 @@ private:
         bool caretOnNewLine = false;
     };
 
+    void setText(Field &field, const std::string &text) const;
     Field *field(Control control);
     Field *focusedField() { return field(m_focus); }
     bool isColumn(Control control) const;
@@ -110,6 +127,8 @@ private:
     void commitPending();
     void typeText(const std::string &text);
     void press();
+    // Where the word that a double click at the end of the text selects begins.
+    static std::size_t lastWordStart(const std::string &text);
     void click(Control target);
 
     Platform m_platform;

@@ -63,16 +63,6 @@ void TEdit::inputMethodEvent(QInputMethodEvent *event)
     QLineEdit::inputMethodEvent(event);
 }
 
-void TEdit::focusInEvent(QFocusEvent *event)
-{
-    QLineEdit::focusInEvent(event);
-    // Entered at a program's or an assistive technology's request, the field selects its text
-    // as entering it by Tab does, wherever the focus came from; a click places the caret, and
-    // coming back to the window keeps the selection as it was.
-    if (event->reason() == Qt::OtherFocusReason)
-        selectAll();
-}
-
 void TEdit::focusOutEvent(QFocusEvent *event)
 {
     // By now the toolkit's focus object is the control that takes the focus; the line edit's

@@ -244,8 +244,10 @@ bool TForm::RunExit(Control field)
 
 void TForm::SetNativeFocus(Control control, TFocusCause cause)
 {
-    widgetOf(control)->setFocus(cause == TFocusCause::Mouse ? Qt::MouseFocusReason
-                                                            : Qt::OtherFocusReason);
+    QWidget *target = widgetOf(control);
+    target->setFocus(cause == TFocusCause::Mouse ? Qt::MouseFocusReason : Qt::OtherFocusReason);
+    if (auto *edit = qobject_cast<TEdit *>(target); edit && TFocusRule::SelectsOnEntry(cause))
+        edit->selectAll();
 }
 
 void TForm::childEvent(QChildEvent *event)

@@ -86,6 +86,19 @@ LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_DROPFILES:
         return 0;
+    case WM_KEYDOWN:
+        // Ctrl+A selects the whole text, as the field's menu item "Alles markieren" does; not
+        // every version of the system's edit control does it by itself.
+        if (wParam == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+            SelectAll();
+            return 0;
+        }
+        return DefaultHandling(message, wParam, lParam);
+    case WM_CHAR:
+        // The character Ctrl+A makes, which the control would answer with a beep.
+        if (wParam == 0x01)
+            return 0;
+        return DefaultHandling(message, wParam, lParam);
     default:
         return DefaultHandling(message, wParam, lParam);
     }

@@ -322,9 +322,7 @@ void TForm::SetNativeFocus(Control control, TFocusCause cause)
 {
     TWinControl *target = widgetOf(control);
     ::SetFocus(target->Handle());
-    // A field entered by Tab or Shift+Tab selects its whole text; one entered by a click not.
-    if (auto *edit = dynamic_cast<TEdit *>(target);
-        edit && (cause == TFocusCause::Tab || cause == TFocusCause::Backtab))
+    if (auto *edit = dynamic_cast<TEdit *>(target); edit && TFocusRule::SelectsOnEntry(cause))
         edit->SelectAll();
 }
 

@@ -1,0 +1,61 @@
+// Walks every short sequence of actions against a real window and the model, depth first.
+#pragma once
+
+#include "model/window_model.h"
+
+#include <string>
+#include <vector>
+
+namespace model {
+
+// What a platform's test does to its real window.
+class Player
+{
+public:
+    virtual ~Player() = default;
+    // Brings the window back to how it opened, without a new window.
+    virtual void reset() = 0;
+    // Plays one action; returns what the window shows afterwards, and what the action opened.
+    virtual Observation play(Action action) = 0;
+    // What the window shows now; opens nothing.
+    virtual Observation observe() = 0;
+};
+
+// The sequence as a person would replay it, one numbered step a line.
+std::string replayable(const std::vector<Action> &sequence);
+
+// Plays every sequence of up to maxLength actions of the alphabet whose first action falls to
+// this shard (the alphabet's actions are dealt to the shards in turn), and compares the window
+// with the model after every action. A sequence's first continuation is played straight on
+// from where it stands; every other one starts from a reset and a replay of the sequence.
+class SequenceWalk
+{
+public:
+    SequenceWalk(Player &player, Platform platform, std::vector<Action> alphabet, int maxLength,
+                 int shard, int shards);
+
+    // Stops at the first difference and describes it in failure.
+    void run();
+
+    std::string failure;
+    long long sequences = 0;
+    long long actions = 0;
+
+private:
+    bool compare(const Observation &expected, const Observation &actual);
+    bool replay();
+    bool visit(const WindowModel &reached, bool fresh);
+
+    Player &m_player;
+    const Platform m_platform;
+    const std::vector<Action> m_alphabet;
+    const int m_maxLength;
+    const int m_shard;
+    const int m_shards;
+    std::vector<Action> m_path;
+};
+
+// Every action there is.
+std::vector<Action> allActions();
+
+} // namespace model

@@ -1,0 +1,451 @@
+// Plays every short sequence of user actions against the window on Win32 and against the model
+// of its rules, and compares the two after every action.
+#include "support_win32.h"
+
+#include "model/sequence_walk.h"
+#include "vcl/application.h"
+#include "vcl/button.h"
+#include "vcl/edit.h"
+#include "vcl/label.h"
+#include "vcl/richedit.h"
+#include "window/rechenblatt.h"
+
+#include <gtest/gtest.h>
+#include <richedit.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+using model::Action;
+using model::Observation;
+using namespace vcl;
+
+namespace {
+
+std::string utf8(const std::wstring &text)
+{
+    if (text.empty())
+        return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                        nullptr, nullptr);
+    return out;
+}
+
+std::string colourName(COLORREF colour)
+{
+    if (colour == RGB(0, 0, 0))
+        return "black";
+    if (colour == RGB(255, 0, 0))
+        return "red";
+    char name[8];
+    std::snprintf(name, sizeof name, "#%02x%02x%02x", GetRValue(colour), GetGValue(colour),
+                  GetBValue(colour));
+    return name;
+}
+
+// Every line of a column with the colour it is drawn in, the line the caret stands in included
+// unless it is empty. Reading a line's colour selects it for a moment; the selection the user
+// left is put back.
+std::vector<model::Line> columnLines(const TRichEdit *column)
+{
+    const HWND edit = column->Handle();
+    const std::wstring text = column->Text();
+    if (text.empty())
+        return {};
+    CHARRANGE saved{};
+    SendMessageW(edit, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&saved));
+    // Nothing of the reading is drawn.
+    SendMessageW(edit, WM_SETREDRAW, FALSE, 0);
+    std::vector<model::Line> lines;
+    LONG start = 0;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = std::min(text.find(L'\n', from), text.size());
+        const std::wstring line = text.substr(from, end - from);
+        std::string colour;
+        if (line.find_first_not_of(L' ') != std::wstring::npos) {
+            CHARRANGE range{start, start + static_cast<LONG>(line.size())};
+            SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+            CHARFORMAT2W format{};
+            format.cbSize = sizeof format;
+            SendMessageW(edit, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+            if (!(format.dwMask & CFM_COLOR))
+                colour = "mixed";
+            else if (format.dwEffects & CFE_AUTOCOLOR)
+                colour = colourName(GetSysColor(COLOR_WINDOWTEXT));
+            else
+                colour = colourName(format.crTextColor);
+        }
+        lines.push_back({utf8(line), colour});
+        start += static_cast<LONG>(line.size()) + 1;
+        from = end + 1;
+    }
+    SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&saved));
+    SendMessageW(edit, WM_SETREDRAW, TRUE, 0);
+    return lines;
+}
+
+void setKey(int key, bool down)
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[key] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+// Handles every message that is waiting, those that handling them posts included.
+void drain()
+{
+    for (int quiet = 0; quiet < 2;) {
+        TApplication::Instance()->ProcessMessages();
+        quiet = GetQueueStatus(QS_ALLPOSTMESSAGE | QS_INPUT | QS_SENDMESSAGE) == 0 ? quiet + 1 : 0;
+    }
+}
+
+// A context menu open now, which is then closed as a user closes it with Esc.
+bool s_menuOpen = false;
+HWND s_menuFocus = nullptr;
+
+void CALLBACK closeMenu(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    const HWND menu = FindWindowW(L"#32768", nullptr);
+    if (menu && IsWindowVisible(menu)) {
+        s_menuOpen = true;
+        s_menuFocus = GetFocus();
+        EndMenu();
+    }
+}
+
+// Plays actions on one real window through its message queue, as Windows delivers input.
+class Driver : public model::Player
+{
+public:
+    explicit Driver(TRechenblatt &form) : m_form(form)
+    {
+        form.Button1->OnClick = [this, handler = form.Button1->OnClick](TObject *Sender) {
+            m_pressed = true;
+            handler(Sender);
+        };
+    }
+
+    void reset() override
+    {
+        m_form.Faktor_eins->SetText(L"149");
+        m_form.Faktor_zwei->SetText(L"24");
+        for (TRichEdit *column : {m_form.RE, m_form.RE2, m_form.RE3})
+            column->Clear();
+        m_form.Faktor_eins->SetFocus();
+        drain();
+        m_pressed = false;
+    }
+
+    Observation play(Action action) override
+    {
+        const auto started = std::chrono::steady_clock::now();
+        struct Timing
+        {
+            std::chrono::steady_clock::time_point started;
+            Action action;
+            ~Timing()
+            {
+                if (std::getenv("SEQUENCE_TIMING"))
+                    std::printf("%s: %.1f ms\n", model::describe(action).c_str(),
+                                std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - started)
+                                    .count());
+            }
+        } timing{started, action};
+        BoxCatcher boxes;
+        m_boxes = &boxes;
+        m_pressed = false;
+        s_menuOpen = false;
+        act(action);
+        drain();
+        m_boxes = nullptr;
+        Observation seen = observe();
+        for (const BoxCatcher::Box &box : boxes.boxes)
+            seen.boxes.push_back(utf8(box.text));
+        if (s_menuOpen)
+            seen.menus.push_back(nameOf(s_menuFocus));
+        return seen;
+    }
+
+    Observation observe() override
+    {
+        Observation o;
+        o.focus = nameOf(GetFocus());
+        o.faktorEins = utf8(m_form.Faktor_eins->Text());
+        o.faktorZwei = utf8(m_form.Faktor_zwei->Text());
+        o.columns = {columnLines(m_form.RE), columnLines(m_form.RE2), columnLines(m_form.RE3)};
+        o.pressed = m_pressed;
+        return o;
+    }
+
+private:
+    std::string nameOf(HWND handle) const
+    {
+        const std::pair<TWinControl *, const char *> controls[] = {
+            {m_form.Faktor_eins, "Faktor_eins"}, {m_form.Faktor_zwei, "Faktor_zwei"},
+            {m_form.Button1, "Button1"},         {m_form.RE, "RE"},
+            {m_form.RE2, "RE2"},                 {m_form.RE3, "RE3"}};
+        for (const auto &[control, name] : controls) {
+            if (control->Handle() == handle)
+                return name;
+        }
+        return handle == m_form.Handle() ? "Rechenblatt" : "nothing";
+    }
+
+    // Where the pointer lands in a control: in a field right of its text, so that the caret
+    // goes to the end; in a column below its lines.
+    static LPARAM spot(const TWinControl *target, bool column)
+    {
+        RECT client{};
+        GetClientRect(target->Handle(), &client);
+        if (column)
+            return MAKELPARAM(client.right - 6, client.bottom - 4);
+        return MAKELPARAM(client.right - 6, client.bottom / 2);
+    }
+
+    static LPARAM centre(const TWinControl *target)
+    {
+        RECT client{};
+        GetClientRect(target->Handle(), &client);
+        return MAKELPARAM(client.right / 2, client.bottom / 2);
+    }
+
+    // A press and its release, posted as the system posts them. A press whose box opens is
+    // followed by nothing of the gesture: the rest of it goes to the box, which is modal.
+    bool click(HWND target, LPARAM at, UINT down, UINT up, WPARAM held)
+    {
+        const std::size_t before = m_boxes->boxes.size();
+        PostMessageW(target, down, held, at);
+        drain();
+        if (m_boxes->boxes.size() != before)
+            return false;
+        PostMessageW(target, up, 0, at);
+        drain();
+        return true;
+    }
+
+    void leftClick(const TWinControl *target, LPARAM at)
+    {
+        click(target->Handle(), at, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+    }
+
+    // A key's press and release; the message loop makes its character, as for a real key.
+    void key(UINT virtualKey)
+    {
+        const HWND focus = GetFocus();
+        PostMessageW(focus, WM_KEYDOWN, virtualKey, 1);
+        PostMessageW(focus, WM_KEYUP, virtualKey, 0xC0000001);
+        drain();
+    }
+
+    void type(const wchar_t *text)
+    {
+        for (; *text; ++text)
+            PostMessageW(GetFocus(), WM_CHAR, *text, 1);
+        drain();
+    }
+
+    void act(Action action)
+    {
+        switch (action) {
+        case Action::Tab:
+            key(VK_TAB);
+            break;
+        case Action::ShiftTab:
+            setKey(VK_SHIFT, true);
+            key(VK_TAB);
+            setKey(VK_SHIFT, false);
+            break;
+        case Action::ClickFaktorEins:
+            leftClick(m_form.Faktor_eins, spot(m_form.Faktor_eins, false));
+            break;
+        case Action::ClickFaktorZwei:
+            leftClick(m_form.Faktor_zwei, spot(m_form.Faktor_zwei, false));
+            break;
+        case Action::ClickButton1:
+            leftClick(m_form.Button1, centre(m_form.Button1));
+            break;
+        case Action::ClickLabel1: {
+            // A static text is transparent to the mouse: the window under it gets the click.
+            RECT label{};
+            GetWindowRect(m_form.Label1->Handle(), &label);
+            POINT at{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
+            ScreenToClient(m_form.Handle(), &at);
+            click(m_form.Handle(), MAKELPARAM(at.x, at.y), WM_LBUTTONDOWN, WM_LBUTTONUP,
+                  MK_LBUTTON);
+            break;
+        }
+        case Action::ClickRE:
+            leftClick(m_form.RE, spot(m_form.RE, true));
+            break;
+        case Action::ClickRE2:
+        case Action::TouchTapRE2:
+            // Windows gives a program that does not ask for touch a tap as a left click.
+            leftClick(m_form.RE2, spot(m_form.RE2, true));
+            break;
+        case Action::ClickRE3:
+            leftClick(m_form.RE3, spot(m_form.RE3, true));
+            break;
+        case Action::DoubleClickFaktorZwei: {
+            const HWND field = m_form.Faktor_zwei->Handle();
+            const LPARAM at = spot(m_form.Faktor_zwei, false);
+            if (click(field, at, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON))
+                click(field, at, WM_LBUTTONDBLCLK, WM_LBUTTONUP, MK_LBUTTON);
+            break;
+        }
+        case Action::RightClickFaktorZwei:
+            // The menu's own loop runs the timer that reads and closes it.
+            SetTimer(nullptr, 0, USER_TIMER_MINIMUM, closeMenu);
+            click(m_form.Faktor_zwei->Handle(), spot(m_form.Faktor_zwei, false),
+                  WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
+            break;
+        case Action::AssistiveFocusFaktorZwei:
+            // What UI Automation's SetFocus does to a native control.
+            SetFocus(m_form.Faktor_zwei->Handle());
+            break;
+        case Action::DropAbcOnFaktorZwei:
+            // Windows offers a drop only to a window that registered as a drop target, or
+            // one that accepts dropped files; a field is neither, so the drop goes nowhere.
+            // Were it one, it would take the text, and so it does here.
+            if (GetPropW(m_form.Faktor_zwei->Handle(), L"OleDropTargetInterface") ||
+                (GetWindowLongW(m_form.Faktor_zwei->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES))
+                m_form.Faktor_zwei->SetText(m_form.Faktor_zwei->Text() + L"abc");
+            break;
+        case Action::Type7:
+            type(L"7");
+            break;
+        case Action::TypeAbc:
+            type(L"abc");
+            break;
+        case Action::PendingLetter:
+            break; // not in this platform's alphabet
+        case Action::EmptyField:
+            setKey(VK_CONTROL, true);
+            key('A');
+            setKey(VK_CONTROL, false);
+            key(VK_DELETE);
+            break;
+        case Action::Space:
+            key(VK_SPACE);
+            break;
+        case Action::AssistivePressButton1:
+            // What UI Automation's Invoke sends to a native button.
+            PostMessageW(m_form.Button1->Handle(), BM_CLICK, 0, 0);
+            break;
+        }
+        drain();
+    }
+
+    TRechenblatt &m_form;
+    BoxCatcher *m_boxes = nullptr;
+    bool m_pressed = false;
+};
+
+// Windows has no input method to drive here, so its alphabet leaves the pending letter out.
+std::vector<Action> windowsAlphabet()
+{
+    std::vector<Action> actions;
+    for (const Action action : model::allActions()) {
+        if (action != Action::PendingLetter)
+            actions.push_back(action);
+    }
+    return actions;
+}
+
+// The system's edit control keeps its selection when the focus leaves it, and text put into it
+// leaves the caret at its start.
+const model::Platform windowsFields{/*keepsSelectionWhenLeft=*/true, /*caretAtEndOfSetText=*/false};
+
+int environmentInt(const char *name, int fallback)
+{
+    const char *value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
+
+void showAndWait(TRechenblatt &form)
+{
+    form.Show(SW_SHOWNORMAL);
+    SetForegroundWindow(form.Handle());
+    processUntil([&form] { return GetFocus() == form.Faktor_eins->Handle(); });
+    drain();
+}
+
+// The walk shares a window between sequences; that is only sound if a reset window behaves as
+// a new one on every short sequence.
+TEST(Sequences, ResetGivesTheStartOfANewWindow)
+{
+    TRechenblatt shared;
+    showAndWait(shared);
+    Driver reused(shared);
+    for (const Action action : {Action::ClickRE2, Action::TypeAbc, Action::ClickButton1,
+                                Action::ClickFaktorZwei, Action::TypeAbc})
+        reused.play(action);
+
+    const std::vector<Action> alphabet = windowsAlphabet();
+    for (const Action first : alphabet) {
+        for (const Action second : alphabet) {
+            const std::vector<Action> sequence{first, second};
+            std::vector<Observation> fromNew;
+            {
+                TRechenblatt form;
+                showAndWait(form);
+                Driver driver(form);
+                fromNew.push_back(driver.observe());
+                for (const Action action : sequence)
+                    fromNew.push_back(driver.play(action));
+            }
+            SetForegroundWindow(shared.Handle());
+            reused.reset();
+            std::vector<Observation> fromReset{reused.observe()};
+            for (const Action action : sequence)
+                fromReset.push_back(reused.play(action));
+            for (std::size_t i = 0; i < fromNew.size(); ++i) {
+                const std::string difference = model::firstDifference(fromNew[i], fromReset[i]);
+                ASSERT_TRUE(difference.empty())
+                    << "a reset window differs from a new one after"
+                    << model::replayable({sequence.begin(), sequence.begin() + i}) << "\n"
+                    << difference;
+            }
+        }
+    }
+}
+
+TEST(Sequences, EverySequenceAgreesWithTheModel)
+{
+    const int maxLength = environmentInt("SEQUENCE_LENGTH", 3);
+    const int shards = std::max(1, environmentInt("SEQUENCE_SHARDS", 1));
+    const int shard = environmentInt("SEQUENCE_SHARD", 0);
+    ASSERT_TRUE(shard >= 0 && shard < shards);
+
+    TRechenblatt form;
+    showAndWait(form);
+    Driver driver(form);
+    const auto started = std::chrono::steady_clock::now();
+    model::SequenceWalk walk(driver, windowsFields, windowsAlphabet(), maxLength, shard, shards);
+    walk.run();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("shard %d of %d, length up to %d: %lld sequences, %lld actions played in %.1f s "
+                "(%.0f sequences/s)\n",
+                shard, shards, maxLength, walk.sequences, walk.actions, seconds,
+                static_cast<double>(walk.sequences) / std::max(seconds, 0.001));
+    EXPECT_TRUE(walk.failure.empty()) << walk.failure;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    testing::InitGoogleTest(&argc, argv);
+    TApplication application(argc, argv);
+    application.Initialize();
+    return RUN_ALL_TESTS();
+}
