@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -101,7 +102,10 @@ protected:
             boxes.push_back(bytesOf(box->text()));
             if (whileBoxOpen)
                 whileBoxOpen();
-            QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Return); });
+            // Enter, once the box's own loop runs; the posted event belongs to the event queue.
+            // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+            QCoreApplication::postEvent(
+                box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
         } else if (auto *menu = qobject_cast<QMenu *>(watched)) {
             menus.push_back(controlName(menu->parentWidget()));
         }
@@ -200,7 +204,8 @@ private:
         QTest::mouseMove(&m_form, QPoint(m_form.width() - 2, m_form.height() - 2));
         const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
         for (QObject *object : m_form.findChildren<QObject *>()) {
-            for (const auto &timer : QAbstractEventDispatcher::instance()->registeredTimers(object)) {
+            for (const auto &timer :
+                 QAbstractEventDispatcher::instance()->registeredTimers(object)) {
                 if (timer.interval == interval) {
                     QTimerEvent expired(timer.timerId);
                     QCoreApplication::sendEvent(object, &expired);
@@ -359,8 +364,8 @@ private:
     // Lets the window finish with the action: a menu or box closed, the focus handed back.
     void settle()
     {
-        for (int i = 0; i < 100 && (QApplication::activePopupWidget() ||
-                                    QApplication::activeModalWidget());
+        for (int i = 0;
+             i < 100 && (QApplication::activePopupWidget() || QApplication::activeModalWidget());
              ++i)
             QCoreApplication::processEvents();
         for (int i = 0; i < 3; ++i)
@@ -449,8 +454,7 @@ void TestSequences::resetGivesTheStartOfANewWindow()
                 const std::string difference = model::firstDifference(fromNew[i], fromReset[i]);
                 if (!difference.empty()) {
                     QFAIL(("a reset window differs from a new one after" +
-                           replayable({sequence.begin(), sequence.begin() + i}) + "\n" +
-                           difference)
+                           replayable({sequence.begin(), sequence.begin() + i}) + "\n" + difference)
                               .c_str());
                 }
             }

@@ -294,6 +294,8 @@ private slots:
     void failingExitShowsErrorAndKeepsFocus();
     void switchingWindowsRunsNoExit();
     void enteringEditSelectsOnlyByKeyboardOrProgram();
+    void assistiveFocusSelectsFromAnyControl_data();
+    void assistiveFocusSelectsFromAnyControl();
     void firstControlGetsFocusWithTextSelected();
 
     void fieldsTakeNoDrops_data();
@@ -898,6 +900,35 @@ void TestVcl::enteringEditSelectsOnlyByKeyboardOrProgram()
     form.first->SetFocus();
     QTRY_VERIFY(form.first->hasFocus());
     QCOMPARE(form.first->selectedText(), QStringLiteral("first"));
+}
+
+void TestVcl::assistiveFocusSelectsFromAnyControl_data()
+{
+    QTest::addColumn<int>("from"); // 0: the first field, 1: the button, 2: the column
+    // Found by the sequence check: Shift+Tab, a focus request on the second field, "7" typed
+    // left "second7" in the field instead of "7".
+    QTest::newRow("from a field") << 0;
+    QTest::newRow("from the button") << 1;
+    QTest::newRow("from a column") << 2;
+}
+
+void TestVcl::assistiveFocusSelectsFromAnyControl()
+{
+    QFETCH(int, from);
+    ProbeForm form;
+    QVERIFY(shownWithFocusInFirst(form));
+    QWidget *const starts[] = {form.first, form.button, form.column};
+    QWidget *start = starts[from];
+    if (start != form.first) {
+        QTest::mouseClick(start == form.column ? form.column->viewport() : start, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+    }
+
+    accessibleFocus(form.second);
+    QTRY_VERIFY(form.second->hasFocus());
+    QCOMPARE(form.second->selectedText(), QStringLiteral("second"));
+    QTest::keyClicks(form.second, QStringLiteral("7"));
+    QCOMPARE(form.second->text(), QStringLiteral("7"));
 }
 
 void TestVcl::firstControlGetsFocusWithTextSelected()

@@ -17,6 +17,7 @@ std::string replayable(const std::vector<Action> &sequence)
 std::vector<Action> allActions()
 {
     std::vector<Action> actions;
+    actions.reserve(ActionCount);
     for (int a = 0; a < ActionCount; ++a)
         actions.push_back(static_cast<Action>(a));
     return actions;
@@ -26,8 +27,7 @@ SequenceWalk::SequenceWalk(Player &player, Platform platform, std::vector<Action
                            int maxLength, int shard, int shards)
     : m_player(player), m_platform(platform), m_alphabet(std::move(alphabet)),
       m_maxLength(maxLength), m_shard(shard), m_shards(shards)
-{
-}
+{}
 
 void SequenceWalk::run()
 {
@@ -76,8 +76,7 @@ bool SequenceWalk::visit(const WindowModel &reached, bool fresh)
         WindowModel next = reached;
         ++sequences;
         ++actions;
-        if (!compare(next.apply(m_path.back()), m_player.play(m_path.back())) ||
-            !visit(next, true))
+        if (!compare(next.apply(m_path.back()), m_player.play(m_path.back())) || !visit(next, true))
             return false;
         m_path.pop_back();
     }

@@ -146,8 +146,8 @@ std::string firstDifference(const Observation &expected, const Observation &actu
         static const char *const names[] = {"RE", "RE2", "RE3"};
         for (std::size_t c = 0; c < 3; ++c) {
             if (expected.columns[c] != actual.columns[c]) {
-                out << names[c] << " shows " << describeLines(actual.columns[c])
-                    << ", expected " << describeLines(expected.columns[c]);
+                out << names[c] << " shows " << describeLines(actual.columns[c]) << ", expected "
+                    << describeLines(expected.columns[c]);
                 break;
             }
         }
@@ -262,8 +262,8 @@ void WindowModel::press()
             return;
         }
     }
-    const auto rows = calc::BuildHalvingTable(*calc::ParseIntText(m_eins.text),
-                                              *calc::ParseIntText(m_zwei.text));
+    const auto rows =
+        calc::BuildHalvingTable(*calc::ParseIntText(m_eins.text), *calc::ParseIntText(m_zwei.text));
     if (rows.empty())
         return;
     for (const calc::THalvingRow &row : rows) {
@@ -271,8 +271,8 @@ void WindowModel::press()
         m_columns[0].lines.push_back({std::to_string(row.Halved), colour});
         m_columns[1].lines.push_back({std::to_string(row.Doubled), colour});
         // The sum column's empty line of a red row has no colour of its own.
-        m_columns[2].lines.push_back({row.Counts ? std::to_string(row.Sum) : "",
-                                      row.Counts ? Black : ""});
+        m_columns[2].lines.push_back(
+            {row.Counts ? std::to_string(row.Sum) : "", row.Counts ? Black : ""});
         m_columns[0].caretColour = colour;
         m_columns[1].caretColour = colour;
         if (row.Counts)

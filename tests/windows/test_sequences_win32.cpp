@@ -106,13 +106,13 @@ void drain()
     }
 }
 
-// A context menu open now, which is then closed as a user closes it with Esc.
+// Whether a context menu opened, and where the focus was then. While an action runs, a timer
+// looks for an open menu every 10 ms and closes it as a user closes it with Esc.
 bool s_menuOpen = false;
 HWND s_menuFocus = nullptr;
 
-void CALLBACK closeMenu(HWND, UINT, UINT_PTR id, DWORD)
+void CALLBACK closeMenu(HWND, UINT, UINT_PTR, DWORD)
 {
-    KillTimer(nullptr, id);
     const HWND menu = FindWindowW(L"#32768", nullptr);
     if (menu && IsWindowVisible(menu)) {
         s_menuOpen = true;
@@ -146,6 +146,8 @@ public:
 
     Observation play(Action action) override
     {
+        if (std::getenv("SEQUENCE_TRACE"))
+            std::printf("%s\n", model::describe(action).c_str());
         const auto started = std::chrono::steady_clock::now();
         struct Timing
         {
@@ -164,8 +166,11 @@ public:
         m_boxes = &boxes;
         m_pressed = false;
         s_menuOpen = false;
+        // The menu's own loop runs the timer too.
+        const UINT_PTR menuTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, closeMenu);
         act(action);
         drain();
+        KillTimer(nullptr, menuTimer);
         m_boxes = nullptr;
         Observation seen = observe();
         for (const BoxCatcher::Box &box : boxes.boxes)
@@ -190,9 +195,12 @@ private:
     std::string nameOf(HWND handle) const
     {
         const std::pair<TWinControl *, const char *> controls[] = {
-            {m_form.Faktor_eins, "Faktor_eins"}, {m_form.Faktor_zwei, "Faktor_zwei"},
-            {m_form.Button1, "Button1"},         {m_form.RE, "RE"},
-            {m_form.RE2, "RE2"},                 {m_form.RE3, "RE3"}};
+            {m_form.Faktor_eins, "Faktor_eins"},
+            {m_form.Faktor_zwei, "Faktor_zwei"},
+            {m_form.Button1, "Button1"},
+            {m_form.RE, "RE"},
+            {m_form.RE2, "RE2"},
+            {m_form.RE3, "RE3"}};
         for (const auto &[control, name] : controls) {
             if (control->Handle() == handle)
                 return name;
@@ -302,10 +310,8 @@ private:
             break;
         }
         case Action::RightClickFaktorZwei:
-            // The menu's own loop runs the timer that reads and closes it.
-            SetTimer(nullptr, 0, USER_TIMER_MINIMUM, closeMenu);
-            click(m_form.Faktor_zwei->Handle(), spot(m_form.Faktor_zwei, false),
-                  WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
+            click(m_form.Faktor_zwei->Handle(), spot(m_form.Faktor_zwei, false), WM_RBUTTONDOWN,
+                  WM_RBUTTONUP, MK_RBUTTON);
             break;
         case Action::AssistiveFocusFaktorZwei:
             // What UI Automation's SetFocus does to a native control.

@@ -97,11 +97,11 @@ void PrintTo(const MoveCase &move, std::ostream *out)
     *out << move.name;
 }
 
-void setShift(bool down)
+void setKey(int key, bool down)
 {
     BYTE keys[256] = {};
     GetKeyboardState(keys);
-    keys[VK_SHIFT] = down ? 0x80 : 0;
+    keys[key] = down ? 0x80 : 0;
     SetKeyboardState(keys);
 }
 
@@ -144,10 +144,10 @@ TWinControl *makeMove(ProbeForm &form, Move move)
         PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
         return form.second;
     case Move::Backtab:
-        setShift(true);
+        setKey(VK_SHIFT, true);
         PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
         processFor(50);
-        setShift(false);
+        setKey(VK_SHIFT, false);
         return form.column;
     case Move::ClickEdit:
         postClick(form.second->Handle(), WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
@@ -304,6 +304,46 @@ TEST(Entering, ByTabSelectsTheWholeTextByClickNot)
     SendMessageW(form.second->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(end - start, 6U);
+}
+
+// Found by the sequence check: a focus request on the second field, then "7" typed, left
+// "7second" in the field instead of "7".
+TEST(Entering, AtARequestSelectsTheWholeTextFromAnyControl)
+{
+    for (const bool fromColumn : {false, true}) {
+        ProbeForm form;
+        ASSERT_TRUE(form.shownWithFocusInFirst());
+        if (fromColumn) {
+            form.FocusControl(form.column);
+            ASSERT_TRUE(processUntil([&] { return GetFocus() == form.column->Handle(); }));
+        }
+        // What UI Automation's SetFocus does to a native control.
+        SetFocus(form.second->Handle());
+        ASSERT_TRUE(processUntil([&] { return GetFocus() == form.second->Handle(); }));
+        processFor(50);
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(form.second->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0U) << (fromColumn ? "from the column" : "from the first field");
+        EXPECT_EQ(end, 6U) << (fromColumn ? "from the column" : "from the first field");
+    }
+}
+
+// Found by the sequence check: Ctrl+A, Delete left the field's text as it was.
+TEST(Keyboard, CtrlASelectsTheWholeText)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    SendMessageW(form.first->Handle(), EM_SETSEL, 5, 5);
+    setKey(VK_CONTROL, true);
+    PostMessageW(GetFocus(), WM_KEYDOWN, 'A', 1);
+    PostMessageW(GetFocus(), WM_KEYUP, 'A', 0xC0000001);
+    processFor(50);
+    setKey(VK_CONTROL, false);
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_DELETE, 1);
+    processFor(50);
+    EXPECT_EQ(form.first->Text(), L"");
 }
 
 TEST(Button, EnterPressesOnlyTheFocusedButton)
