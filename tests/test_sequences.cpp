@@ -186,13 +186,13 @@ private:
     }
 
     // Where the pointer lands in a control: in a field right of its text, so that the caret
-    // goes to the end; in a column below its lines.
+    // goes to the end; in a column right of its first line, which is right-aligned.
     static QPoint spot(const QWidget *target)
     {
         if (qobject_cast<const vcl::TEdit *>(target))
             return {target->width() - 6, target->height() / 2};
         if (target->parentWidget() && qobject_cast<const QTextEdit *>(target->parentWidget()))
-            return {target->width() - 6, target->height() - 4};
+            return {target->width() - 6, 6};
         return target->rect().center();
     }
 

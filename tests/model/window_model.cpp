@@ -224,17 +224,22 @@ void WindowModel::typeText(const std::string &text)
     if (Field *f = focusedField()) {
         f->replaceSelection(text);
     } else if (m_focus == Control::RE2 || m_focus == Control::RE3) {
-        // The editable columns take typed text at the caret, which clicks and presses leave at
-        // the end; it takes the colour set last. RE is read-only.
+        // The editable columns take typed text at the caret: at the end of the text, where a
+        // press leaves it, on a new line after the last line break; or at the end of the first
+        // line, where a click puts it. RE is read-only.
         Column &c = column(m_focus);
-        if (c.caretOnNewLine || c.lines.empty()) {
+        if (!c.caretInFirstLine && (c.endsWithLineBreak || c.lines.empty())) {
             c.lines.push_back({"", ""});
-            c.caretOnNewLine = false;
+            c.endsWithLineBreak = false;
         }
-        c.lines.back().text += text;
-        // Spaces show no colour.
-        const bool blank = c.lines.back().text.find_first_not_of(' ') == std::string::npos;
-        c.lines.back().colour = blank ? "" : c.caretColour;
+        Line &line = c.caretInFirstLine ? c.lines.front() : c.lines.back();
+        // Typed text takes the colour of the text before it, on an empty line the colour set
+        // last; spaces show none.
+        if (line.text.find_first_not_of(' ') == std::string::npos)
+            line.colour = c.caretColour;
+        line.text += text;
+        if (line.text.find_first_not_of(' ') == std::string::npos)
+            line.colour.clear();
     }
 }
 
@@ -281,23 +286,20 @@ void WindowModel::press()
     m_columns[2].lines.push_back({"====", Black});
     m_columns[2].caretColour = Black;
     for (Column &c : m_columns)
-        c.caretOnNewLine = true;
+        c.endsWithLineBreak = true;
 }
 
 void WindowModel::click(Control target)
 {
-    if (target == m_focus) {
-        // A click into the field that has the focus places the caret at the end of its text.
-        commitPending();
-        if (Field *f = focusedField())
-            f->caretToEnd();
+    if (target != m_focus && !moveFocus(target, false))
         return;
-    }
-    // Entering a field by a click places the caret where the pointer is, at the end.
-    if (moveFocus(target, false)) {
-        if (Field *f = focusedField())
-            f->caretToEnd();
-    }
+    // The click places the caret where the pointer is: at the end of a field's text, at the
+    // end of a column's first line.
+    commitPending();
+    if (Field *f = focusedField())
+        f->caretToEnd();
+    else if (isColumn(target))
+        column(target).caretInFirstLine = !column(target).lines.empty();
 }
 
 Observation WindowModel::apply(Action action)
@@ -391,7 +393,8 @@ Observation WindowModel::apply(Action action)
         } else if (m_focus == Control::RE2 || m_focus == Control::RE3) {
             Column &c = column(m_focus);
             c.lines.clear();
-            c.caretOnNewLine = false;
+            c.endsWithLineBreak = false;
+            c.caretInFirstLine = false;
         }
         break;
     case Action::Space:

@@ -111,8 +111,10 @@ private:
         // The colour that text typed at the end takes: the colour set last, and black before
         // any was set (the columns are black on white whatever the desktop's colours).
         std::string caretColour = "black";
-        // Whether the caret stands at the start of a new, empty line after the last one.
-        bool caretOnNewLine = false;
+        // Whether the text ends with a line break, after which the caret may stand.
+        bool endsWithLineBreak = false;
+        // Where the caret stands: at the end of the first line, or at the end of the text.
+        bool caretInFirstLine = false;
     };
 
     void setText(Field &field, const std::string &text) const;

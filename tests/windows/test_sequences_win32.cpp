@@ -6,12 +6,15 @@
 #include "vcl/application.h"
 #include "vcl/button.h"
 #include "vcl/edit.h"
+#include "vcl/form.h"
 #include "vcl/label.h"
 #include "vcl/richedit.h"
 #include "window/rechenblatt.h"
 
 #include <gtest/gtest.h>
 #include <richedit.h>
+#include <richole.h>
+#include <tom.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -47,19 +50,43 @@ std::string colourName(COLORREF colour)
     return name;
 }
 
+// The rich edit's text object model, which reads a range's colour without selecting it.
+const GUID textDocumentId = {
+    0x8CC497C0, 0xA1DF, 0x11CE, {0x80, 0x98, 0x00, 0xAA, 0x00, 0x47, 0xBE, 0x5D}};
+
+std::string rangeColour(ITextDocument *document, LONG start, LONG end)
+{
+    ITextRange *range = nullptr;
+    if (FAILED(document->Range(start, end, &range)))
+        return "?";
+    ITextFont *font = nullptr;
+    LONG colour = tomUndefined;
+    if (SUCCEEDED(range->GetFont(&font))) {
+        font->GetForeColor(&colour);
+        font->Release();
+    }
+    range->Release();
+    if (colour == tomUndefined)
+        return "mixed";
+    if (colour == tomAutoColor)
+        return colourName(GetSysColor(COLOR_WINDOWTEXT));
+    return colourName(static_cast<COLORREF>(colour));
+}
+
 // Every line of a column with the colour it is drawn in, the line the caret stands in included
-// unless it is empty. Reading a line's colour selects it for a moment; the selection the user
-// left is put back.
+// unless it is empty.
 std::vector<model::Line> columnLines(const TRichEdit *column)
 {
-    const HWND edit = column->Handle();
     const std::wstring text = column->Text();
     if (text.empty())
         return {};
-    CHARRANGE saved{};
-    SendMessageW(edit, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&saved));
-    // Nothing of the reading is drawn.
-    SendMessageW(edit, WM_SETREDRAW, FALSE, 0);
+    IRichEditOle *ole = nullptr;
+    SendMessageW(column->Handle(), EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&ole));
+    ITextDocument *document = nullptr;
+    if (ole) {
+        ole->QueryInterface(textDocumentId, reinterpret_cast<void **>(&document));
+        ole->Release();
+    }
     std::vector<model::Line> lines;
     LONG start = 0;
     std::size_t from = 0;
@@ -67,25 +94,15 @@ std::vector<model::Line> columnLines(const TRichEdit *column)
         const std::size_t end = std::min(text.find(L'\n', from), text.size());
         const std::wstring line = text.substr(from, end - from);
         std::string colour;
-        if (line.find_first_not_of(L' ') != std::wstring::npos) {
-            CHARRANGE range{start, start + static_cast<LONG>(line.size())};
-            SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-            CHARFORMAT2W format{};
-            format.cbSize = sizeof format;
-            SendMessageW(edit, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-            if (!(format.dwMask & CFM_COLOR))
-                colour = "mixed";
-            else if (format.dwEffects & CFE_AUTOCOLOR)
-                colour = colourName(GetSysColor(COLOR_WINDOWTEXT));
-            else
-                colour = colourName(format.crTextColor);
-        }
+        if (line.find_first_not_of(L' ') != std::wstring::npos)
+            colour = document ? rangeColour(document, start, start + static_cast<LONG>(line.size()))
+                              : "?";
         lines.push_back({utf8(line), colour});
         start += static_cast<LONG>(line.size()) + 1;
         from = end + 1;
     }
-    SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&saved));
-    SendMessageW(edit, WM_SETREDRAW, TRUE, 0);
+    if (document)
+        document->Release();
     return lines;
 }
 
@@ -97,12 +114,23 @@ void setKey(int key, bool down)
     SetKeyboardState(keys);
 }
 
-// Handles every message that is waiting, those that handling them posts included.
+// Handles every message that is waiting, those that handling them posts included, as the
+// program's loop does. Painting waits: under Wine it costs more than all the rest, and nothing
+// the check reads depends on it.
 void drain()
 {
+    const UINT waiting = PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE;
     for (int quiet = 0; quiet < 2;) {
-        TApplication::Instance()->ProcessMessages();
-        quiet = GetQueueStatus(QS_ALLPOSTMESSAGE | QS_INPUT | QS_SENDMESSAGE) == 0 ? quiet + 1 : 0;
+        MSG message{};
+        bool handled = false;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | waiting)) {
+            handled = true;
+            if (!TForm::PreTranslateForAll(message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        }
+        quiet = handled ? 0 : quiet + 1;
     }
 }
 
@@ -209,13 +237,19 @@ private:
     }
 
     // Where the pointer lands in a control: in a field right of its text, so that the caret
-    // goes to the end; in a column below its lines.
-    static LPARAM spot(const TWinControl *target, bool column)
+    // goes to the end; in a column at the right edge of its first line, which is right-aligned
+    // and ends close to that edge. A rich
+    // edit counts clicks at one spot within the double-click time as a double and a triple
+    // click; a person's clicks of two actions lie further apart, so the spot in a column moves
+    // a little from one click to the next.
+    LPARAM spot(const TWinControl *target, bool column)
     {
         RECT client{};
         GetClientRect(target->Handle(), &client);
-        if (column)
-            return MAKELPARAM(client.right - 6, client.bottom - 4);
+        if (column) {
+            m_columnSpotLower = !m_columnSpotLower;
+            return MAKELPARAM(client.right - 1, m_columnSpotLower ? 10 : 4);
+        }
         return MAKELPARAM(client.right - 6, client.bottom / 2);
     }
 
@@ -353,6 +387,7 @@ private:
     TRechenblatt &m_form;
     BoxCatcher *m_boxes = nullptr;
     bool m_pressed = false;
+    bool m_columnSpotLower = false;
 };
 
 // Windows has no input method to drive here, so its alphabet leaves the pending letter out.
