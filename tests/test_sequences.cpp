@@ -23,7 +23,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 using model::Action;
@@ -233,6 +235,8 @@ private:
             qt_handleMouseEvent(window, local, global, held, button, type, {},
                                 ++QTest::lastMouseTimestamp);
         };
+        // Cleared below, before the steps it plays go.
+        // cppcheck-suppress danglingLifetime
         m_closer->whileBoxOpen = [&] {
             while (next < steps.size())
                 send();
@@ -421,8 +425,8 @@ void TestSequences::resetGivesTheStartOfANewWindow()
     Driver reused(shared);
     const auto playAll = [](Driver &driver, const std::vector<Action> &sequence) {
         std::vector<Observation> seen{driver.observe()};
-        for (const Action action : sequence)
-            seen.push_back(driver.play(action));
+        std::transform(sequence.begin(), sequence.end(), std::back_inserter(seen),
+                       [&driver](Action action) { return driver.play(action); });
         return seen;
     };
     // Scramble the shared window first, so that the resets have something to undo.

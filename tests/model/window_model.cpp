@@ -257,8 +257,7 @@ std::size_t WindowModel::lastWordStart(const std::string &text)
 void WindowModel::press()
 {
     m_pressed = true;
-    for (Column &c : m_columns)
-        c = Column{};
+    m_columns.fill(Column{});
     for (const Field *f : {&m_eins, &m_zwei}) {
         if (!calc::ParseIntText(f->text)) {
             std::string message = "'";

@@ -1,7 +1,6 @@
 // Tests of the main window on Win32: start state, the table, refusals and conversion errors.
 #include "support_win32.h"
 
-#include "vcl/application.h"
 #include "vcl/button.h"
 #include "vcl/edit.h"
 #include "vcl/richedit.h"
@@ -145,11 +144,3 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Conversion> &info) { return info.param.name; });
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    testing::InitGoogleTest(&argc, argv);
-    TApplication application(argc, argv);
-    application.Initialize();
-    return RUN_ALL_TESTS();
-}

@@ -3,7 +3,6 @@
 #include "support_win32.h"
 
 #include "model/sequence_walk.h"
-#include "vcl/application.h"
 #include "vcl/button.h"
 #include "vcl/edit.h"
 #include "vcl/form.h"
@@ -16,8 +15,10 @@
 #include <richole.h>
 #include <tom.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 using model::Action;
@@ -135,9 +136,21 @@ void drain()
 }
 
 // Whether a context menu opened, and where the focus was then. While an action runs, a timer
-// looks for an open menu every 10 ms and closes it as a user closes it with Esc.
+// looks every 10 ms for an open menu and closes it, as a user closes it with Esc. The box
+// catcher closes a box once it is activated; one that never is would wait for ever, so the
+// timer closes that too, and the walk reports the box that went unseen.
 bool s_menuOpen = false;
 HWND s_menuFocus = nullptr;
+
+BOOL CALLBACK closeUnseenBox(HWND window, LPARAM)
+{
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (std::wstring(className) == L"#32770" && IsWindowVisible(window) &&
+        GetForegroundWindow() != window)
+        PostMessageW(window, WM_COMMAND, IDOK, 0);
+    return TRUE;
+}
 
 void CALLBACK closeMenu(HWND, UINT, UINT_PTR, DWORD)
 {
@@ -147,6 +160,7 @@ void CALLBACK closeMenu(HWND, UINT, UINT_PTR, DWORD)
         s_menuFocus = GetFocus();
         EndMenu();
     }
+    EnumThreadWindows(GetCurrentThreadId(), closeUnseenBox, 0);
 }
 
 // Plays actions on one real window through its message queue, as Windows delivers input.
@@ -267,6 +281,8 @@ private:
         const std::size_t before = m_boxes->boxes.size();
         PostMessageW(target, down, held, at);
         drain();
+        // The box catcher's hook adds to the boxes while the messages are handled.
+        // cppcheck-suppress knownConditionTrueFalse
         if (m_boxes->boxes.size() != before)
             return false;
         PostMessageW(target, up, 0, at);
@@ -393,11 +409,8 @@ private:
 // Windows has no input method to drive here, so its alphabet leaves the pending letter out.
 std::vector<Action> windowsAlphabet()
 {
-    std::vector<Action> actions;
-    for (const Action action : model::allActions()) {
-        if (action != Action::PendingLetter)
-            actions.push_back(action);
-    }
+    std::vector<Action> actions = model::allActions();
+    std::erase(actions, Action::PendingLetter);
     return actions;
 }
 
@@ -417,6 +430,15 @@ void showAndWait(TRechenblatt &form)
     SetForegroundWindow(form.Handle());
     processUntil([&form] { return GetFocus() == form.Faktor_eins->Handle(); });
     drain();
+}
+
+// What the window shows before the sequence and after each of its actions.
+std::vector<Observation> playAll(Driver &driver, const std::vector<Action> &sequence)
+{
+    std::vector<Observation> seen{driver.observe()};
+    std::transform(sequence.begin(), sequence.end(), std::back_inserter(seen),
+                   [&driver](Action action) { return driver.play(action); });
+    return seen;
 }
 
 // The walk shares a window between sequences; that is only sound if a reset window behaves as
@@ -439,15 +461,11 @@ TEST(Sequences, ResetGivesTheStartOfANewWindow)
                 TRechenblatt form;
                 showAndWait(form);
                 Driver driver(form);
-                fromNew.push_back(driver.observe());
-                for (const Action action : sequence)
-                    fromNew.push_back(driver.play(action));
+                fromNew = playAll(driver, sequence);
             }
             SetForegroundWindow(shared.Handle());
             reused.reset();
-            std::vector<Observation> fromReset{reused.observe()};
-            for (const Action action : sequence)
-                fromReset.push_back(reused.play(action));
+            const std::vector<Observation> fromReset = playAll(reused, sequence);
             for (std::size_t i = 0; i < fromNew.size(); ++i) {
                 const std::string difference = model::firstDifference(fromNew[i], fromReset[i]);
                 ASSERT_TRUE(difference.empty())
@@ -482,11 +500,3 @@ TEST(Sequences, EverySequenceAgreesWithTheModel)
 }
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    testing::InitGoogleTest(&argc, argv);
-    TApplication application(argc, argv);
-    application.Initialize();
-    return RUN_ALL_TESTS();
-}

@@ -411,11 +411,3 @@ TEST(Texts, FullStopAndFormatAndTitle)
 }
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    testing::InitGoogleTest(&argc, argv);
-    TApplication application(argc, argv);
-    application.Initialize();
-    return RUN_ALL_TESTS();
-}
