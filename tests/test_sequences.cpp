@@ -412,6 +412,8 @@ private slots:
     void initTestCase() { previousHandler = qInstallMessageHandler(quietAboutBoxes); }
     void cleanup() { QCOMPARE(leftOverWindow(), QString()); }
     void resetGivesTheStartOfANewWindow();
+    void foundSequences_data();
+    void foundSequences();
     void everySequenceAgreesWithTheModel();
 };
 
@@ -463,6 +465,35 @@ void TestSequences::resetGivesTheStartOfANewWindow()
                 }
             }
         }
+    }
+}
+
+// The sequences on which the check found the window at fault, kept as cases of their own.
+void TestSequences::foundSequences_data()
+{
+    QTest::addColumn<std::vector<Action>>("sequence");
+    QTest::newRow("focus request from a column selects the field")
+        << std::vector<Action>{Action::ShiftTab, Action::AssistiveFocusFaktorZwei, Action::Type7};
+    QTest::newRow("focus request from the button selects the field") << std::vector<Action>{
+        Action::Tab, Action::Tab, Action::AssistiveFocusFaktorZwei, Action::Type7};
+}
+
+void TestSequences::foundSequences()
+{
+    QFETCH(std::vector<Action>, sequence);
+    TRechenblatt form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), form.Faktor_eins);
+    Driver driver(form);
+    model::WindowModel model;
+    std::vector<Action> played;
+    for (const Action action : sequence) {
+        played.push_back(action);
+        const std::string difference =
+            model::firstDifference(model.apply(action), driver.play(action));
+        if (!difference.empty())
+            QFAIL(("after" + replayable(played) + "\n" + difference).c_str());
     }
 }
 

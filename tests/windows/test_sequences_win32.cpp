@@ -477,6 +477,48 @@ TEST(Sequences, ResetGivesTheStartOfANewWindow)
     }
 }
 
+// The sequences on which the check found the window at fault, kept as cases of their own.
+struct FoundSequence
+{
+    const char *name;
+    std::vector<Action> sequence;
+};
+
+void PrintTo(const FoundSequence &found, std::ostream *out)
+{
+    *out << found.name;
+}
+
+class Found : public testing::TestWithParam<FoundSequence>
+{};
+
+TEST_P(Found, AgreesWithTheModel)
+{
+    TRechenblatt form;
+    showAndWait(form);
+    Driver driver(form);
+    model::WindowModel model(windowsFields);
+    std::vector<Action> played;
+    for (const Action action : GetParam().sequence) {
+        played.push_back(action);
+        const std::string difference =
+            model::firstDifference(model.apply(action), driver.play(action));
+        ASSERT_TRUE(difference.empty()) << "after" << model::replayable(played) << "\n"
+                                        << difference;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, Found,
+    testing::Values(FoundSequence{"FocusRequestFromAColumnSelectsTheField",
+                                  {Action::ShiftTab, Action::AssistiveFocusFaktorZwei,
+                                   Action::Type7}},
+                    FoundSequence{"FocusRequestFromAFieldSelectsTheField",
+                                  {Action::AssistiveFocusFaktorZwei, Action::Type7}},
+                    FoundSequence{"CtrlAAndDeleteEmptyTheField",
+                                  {Action::ClickFaktorEins, Action::EmptyField}}),
+    [](const testing::TestParamInfo<FoundSequence> &info) { return info.param.name; });
+
 TEST(Sequences, EverySequenceAgreesWithTheModel)
 {
     const int maxLength = environmentInt("SEQUENCE_LENGTH", 3);
