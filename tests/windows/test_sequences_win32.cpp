@@ -428,7 +428,7 @@ void showAndWait(TRechenblatt &form)
 {
     form.Show(SW_SHOWNORMAL);
     SetForegroundWindow(form.Handle());
-    processUntil([&form] { return GetFocus() == form.Faktor_eins->Handle(); });
+    processUntil([&form] { return GetFocus() == form.Faktor_eins->Handle(); }, 10000);
     drain();
 }
 
@@ -463,7 +463,11 @@ TEST(Sequences, ResetGivesTheStartOfANewWindow)
                 Driver driver(form);
                 fromNew = playAll(driver, sequence);
             }
+            // The window is active again, as it was before the new one came, before it plays.
             SetForegroundWindow(shared.Handle());
+            ASSERT_TRUE(processUntil([&shared] {
+                return GetForegroundWindow() == shared.Handle() && GetFocus() != nullptr;
+            }));
             reused.reset();
             const std::vector<Observation> fromReset = playAll(reused, sequence);
             for (std::size_t i = 0; i < fromNew.size(); ++i) {
