@@ -17,6 +17,9 @@ loader=$(command -v wine64 || echo /usr/lib/wine/wine64)
 if [ ! -d "$WINEPREFIX" ]; then
     mkdir -p "$WINEPREFIX"
     "$loader" wineboot --init >/dev/null 2>&1 || true
+    # The prefix is finished only once its server has written it out and ended: before that,
+    # a program finds no input method for its windows, among other gaps.
+    "${loader%/*}/wineserver" -w || true
 fi
 if [ -n "${WINE_OWN_DISPLAY:-}" ]; then
     # Managed by openbox, as the tier's own display is; the program starts once it runs.

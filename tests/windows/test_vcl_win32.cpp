@@ -9,9 +9,11 @@
 #include "vcl/richedit.h"
 
 #include <gtest/gtest.h>
+#include <imm.h>
 #include <richedit.h>
 
 #include <string>
+#include <vector>
 
 using namespace vcl;
 
@@ -40,6 +42,7 @@ public:
         SetTabOrder({first, second, button, column});
         first->OnExit = [this](TObject *) {
             ++firstExits;
+            textsAtFirstExit.push_back(first->Text());
             if (refuseFirst)
                 first->SetFocus();
         };
@@ -65,6 +68,7 @@ public:
     TRichEdit *column;
     bool refuseFirst = false;
     int firstExits = 0;
+    std::vector<std::wstring> textsAtFirstExit;
     int secondExits = 0;
     int clicks = 0;
 };
@@ -239,6 +243,46 @@ TEST_P(FocusMove, RefusedExitAbandonsTheMove)
     EXPECT_TRUE(processUntil([&] { return GetFocus() == form.second->Handle(); }));
 }
 
+// Types "12" over the first field's text, and leaves an "a" pending in the input method, as a
+// composing input method holds it until the next key.
+void typeWithPendingLetter(ProbeForm &form)
+{
+    SendMessageW(form.first->Handle(), EM_SETSEL, 0, -1);
+    PostMessageW(form.first->Handle(), WM_CHAR, L'1', 1);
+    PostMessageW(form.first->Handle(), WM_CHAR, L'2', 1);
+    processFor(50);
+    const HIMC context = ImmGetContext(form.first->Handle());
+    ASSERT_NE(context, nullptr);
+    ImmSetOpenStatus(context, TRUE);
+    ASSERT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t *>(L"a"),
+                                         sizeof(wchar_t), nullptr, 0));
+    processFor(50);
+    wchar_t pending[8] = {};
+    EXPECT_EQ(ImmGetCompositionStringW(context, GCS_COMPSTR, pending, sizeof(pending)),
+              static_cast<LONG>(sizeof(wchar_t)));
+    ImmReleaseContext(form.first->Handle(), context);
+}
+
+TEST_P(FocusMove, PendingCompositionIsCommittedBeforeExit)
+{
+    ProbeForm form;
+    form.refuseFirst = true;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    typeWithPendingLetter(form);
+    if (HasFatalFailure())
+        return;
+
+    makeMove(form, GetParam().move);
+    processUntil([&] { return form.firstExits >= GetParam().refusals; });
+    processFor(100);
+    ASSERT_FALSE(form.textsAtFirstExit.empty());
+    EXPECT_EQ(form.textsAtFirstExit.front(), L"12a") << "the check sees what was typed";
+    EXPECT_EQ(GetFocus(), form.first->Handle());
+    EXPECT_EQ(form.first->Text(), L"12a");
+    EXPECT_EQ(form.second->Text(), L"second") << "the letter does not follow the focus";
+    EXPECT_EQ(form.column->Text(), L"");
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, FocusMove,
                          testing::Values(MoveCase{"Tab", Move::Tab, 1},
                                          MoveCase{"ShiftTabWrapsAround", Move::Backtab, 1},
@@ -255,6 +299,22 @@ INSTANTIATE_TEST_SUITE_P(Windows, FocusMove,
                          [](const testing::TestParamInfo<MoveCase> &info) {
                              return info.param.name;
                          });
+
+TEST(Composition, PendingLetterStaysWithTheFieldItWasTypedInto)
+{
+    // The system moves the focus before the form can judge the move.
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    typeWithPendingLetter(form);
+    if (HasFatalFailure())
+        return;
+    SetFocus(form.column->Handle());
+    EXPECT_TRUE(processUntil([&] { return GetFocus() == form.column->Handle(); }));
+    processFor(50);
+    EXPECT_EQ(form.textsAtFirstExit, std::vector<std::wstring>{L"12a"});
+    EXPECT_EQ(form.first->Text(), L"12a");
+    EXPECT_EQ(form.column->Text(), L"");
+}
 
 TEST(ExitContract, HandlerFocusingThirdControlEndsThere)
 {

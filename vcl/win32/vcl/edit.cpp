@@ -66,10 +66,22 @@ void TEdit::CommitPendingInput()
     // An input method's composition goes into the field as the next key would put it there.
     if (GetFocus() != m_handle)
         return;
-    if (HIMC context = ImmGetContext(m_handle)) {
+    const HIMC context = ImmGetContext(m_handle);
+    if (!context)
+        return;
+    const bool composing = ImmGetCompositionStringW(context, GCS_COMPSTR, nullptr, 0) > 0;
+    if (composing)
         ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
-        ImmReleaseContext(m_handle, context);
-    }
+    ImmReleaseContext(m_handle, context);
+    if (!composing)
+        return;
+    // Some systems hand the completed text over as characters posted to the field rather than
+    // at once; the check that follows must see them, and they must not land where the focus
+    // goes next.
+    MSG message{};
+    while (PeekMessageW(&message, m_handle, WM_IME_CHAR, WM_IME_CHAR, PM_REMOVE) ||
+           PeekMessageW(&message, m_handle, WM_CHAR, WM_CHAR, PM_REMOVE))
+        DispatchMessageW(&message);
 }
 
 LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
