@@ -16,17 +16,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
 #include <QTextBlock>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <memory>
 
 using model::Action;
 using model::Observation;

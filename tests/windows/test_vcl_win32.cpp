@@ -12,6 +12,7 @@
 #include <imm.h>
 #include <richedit.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -442,6 +443,64 @@ TEST(Column, AppendsLinesInTheColourSetLast)
     form.column->Clear();
     EXPECT_EQ(form.column->Text(), L"");
     EXPECT_EQ(SendMessageW(form.column->Handle(), EM_GETMODIFY, 0, 0), 0);
+}
+
+// A control's place and font height as the system has them.
+struct Placed
+{
+    RECT rect;
+    LONG fontHeight;
+};
+
+Placed placed(TWinControl *control)
+{
+    Placed result{};
+    GetWindowRect(control->Handle(), &result.rect);
+    MapWindowPoints(nullptr, GetParent(control->Handle()), reinterpret_cast<POINT *>(&result.rect),
+                    2);
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(control->Handle(), WM_GETFONT, 0, 0)),
+               sizeof(font), &font);
+    result.fontHeight = font.lfHeight;
+    return result;
+}
+
+// The description is laid out for a form font 13 pixels high; a form font twice as high, as a
+// screen with twice the pixels per inch makes it, doubles the layout. A control made before the
+// form font changed follows it as well as one made after.
+TEST(Scaling, LayoutFollowsTheRealHeightOfTheFormFont)
+{
+    for (const bool fontFirst : {true, false}) {
+        TForm form;
+        TEdit *edit = nullptr;
+        if (!fontFirst)
+            edit = new TEdit(&form);
+        form.SetFormFont(L"MS Sans Serif", 16);
+        if (fontFirst)
+            edit = new TEdit(&form);
+        edit->SetBounds(10, 20, 100, 26);
+        edit->SetFont(L"MS Sans Serif", 12);
+        const double factor = form.ScaleFactor();
+        EXPECT_GT(factor, 1.7) << "a 16-point form font is about 26 pixels high";
+        const Placed control = placed(edit);
+        EXPECT_EQ(control.rect.left, std::lround(10 * factor));
+        EXPECT_EQ(control.rect.top, std::lround(20 * factor));
+        EXPECT_EQ(control.rect.right - control.rect.left, std::lround(100 * factor));
+        EXPECT_EQ(control.rect.bottom - control.rect.top, std::lround(26 * factor));
+        EXPECT_EQ(control.fontHeight, -std::lround(16 * factor)) << "12 points, designed 16 px";
+    }
+}
+
+TEST(Scaling, DesignedFormFontKeepsTheLayoutNearlyAsDesigned)
+{
+    TForm form;
+    form.SetFormFont(L"MS Sans Serif", 8);
+    auto *edit = new TEdit(&form);
+    edit->SetBounds(24, 8, 113, 28);
+    // The font that stands in for the designed one may be a pixel higher or lower.
+    EXPECT_NEAR(form.ScaleFactor(), 1.0, 2.0 / TForm::DesignTextHeight);
+    const Placed control = placed(edit);
+    EXPECT_EQ(control.rect.right - control.rect.left, std::lround(113 * form.ScaleFactor()));
 }
 
 TEST(Placement, BoxCentredOnTheAreaAndKeptOnIt)

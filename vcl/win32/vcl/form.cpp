@@ -171,6 +171,19 @@ void TForm::SetFormFont(const String &Face, int Points)
     m_formFont = CreateFontW(-MulDiv(Points, screenPixelsPerInch(), 72), 0, 0, 0, FW_NORMAL, FALSE,
                              FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              DEFAULT_QUALITY, DEFAULT_PITCH, Face.c_str());
+    // The description is laid out for a form font 13 pixels high. The font that stands in for
+    // the designed one rarely is, and a screen with more pixels per inch makes it higher: the
+    // positions, the sizes and the controls' own fonts follow its real height. The description
+    // names the form's font before its first control, so nothing is laid out twice.
+    HDC screen = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(screen, m_formFont);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    m_scale = metrics.tmHeight > 0 ? static_cast<double>(metrics.tmHeight) / DesignTextHeight : 1.0;
+    for (TWinControl *control : m_controls)
+        control->ApplyScale(m_scale);
 }
 
 void TForm::SetCaption(const String &Caption)
