@@ -503,6 +503,57 @@ TEST(Scaling, DesignedFormFontKeepsTheLayoutNearlyAsDesigned)
     EXPECT_EQ(control.rect.right - control.rect.left, std::lround(113 * form.ScaleFactor()));
 }
 
+// The windows of a form's controls in the system's own order, which Tab in a dialog and
+// assistive technology follow.
+std::vector<HWND> systemOrder(TForm &form)
+{
+    std::vector<HWND> order;
+    for (HWND child = GetWindow(form.Handle(), GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT))
+        order.push_back(child);
+    return order;
+}
+
+// The tab order given differs from the order the controls were described in; the system's
+// order follows it whether the windows are made after it was given or before.
+TEST(SystemOrder, FollowsTheTabOrder)
+{
+    for (const bool madeEarly : {false, true}) {
+        TForm form;
+        auto *first = new TEdit(&form);
+        auto *button = new TButton(&form);
+        auto *column = new TRichEdit(&form);
+        if (madeEarly) {
+            ASSERT_NE(first->Handle(), nullptr);
+        }
+        form.SetTabOrder({column, first, button});
+        form.Show(SW_SHOWNORMAL);
+        EXPECT_EQ(systemOrder(form),
+                  (std::vector<HWND>{column->Handle(), first->Handle(), button->Handle()}))
+            << (madeEarly ? "a window made early" : "windows made when shown");
+    }
+}
+
+// What the description sets before the windows exist, they are made with.
+TEST(Description, ControlsAreMadeWithWhatItSets)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    EXPECT_EQ(form.second->Text(), L"second");
+    wchar_t text[16] = {};
+    GetWindowTextW(form.button->Handle(), text, 16);
+    EXPECT_EQ(std::wstring(text), L"Knopf");
+    RECT rect{};
+    GetWindowRect(form.second->Handle(), &rect);
+    MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT *>(&rect), 2);
+    const double factor = form.ScaleFactor();
+    EXPECT_EQ(rect.left, std::lround(10 * factor));
+    EXPECT_EQ(rect.top, std::lround(50 * factor));
+    EXPECT_EQ(rect.right - rect.left, std::lround(100 * factor));
+    EXPECT_EQ(SendMessageW(form.column->Handle(), EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFF)
+        << "room for any table";
+}
+
 TEST(Placement, BoxCentredOnTheAreaAndKeptOnIt)
 {
     int left = 0;

@@ -38,13 +38,40 @@ TWinControl::~TWinControl()
 void TWinControl::CreateControl(TForm *form, const wchar_t *className, DWORD style, DWORD exStyle)
 {
     m_form = form;
-    m_handle = CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                               form->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    m_className = className;
+    m_style = style;
+    m_exStyle = exStyle;
+    form->AddControl(this);
+}
+
+HWND TWinControl::Handle() const
+{
+    // Asking for the window is what makes it, as reading a property never changes one.
+    if (!m_handle)
+        const_cast<TWinControl *>(this)->HandleNeeded();
+    return m_handle;
+}
+
+void TWinControl::HandleNeeded()
+{
+    if (m_handle || m_handleDestroyed || !m_form || m_form == this)
+        return;
+    // Every move, resize, text and font of a native window is a round trip through the system;
+    // made with all of them at once, the window costs one.
+    const double factor = m_form->ScaleFactor();
+    m_handle = CreateWindowExW(
+        m_exStyle, m_className, m_text.c_str(), WS_CHILD | WS_VISIBLE | m_style,
+        scaled(m_left, factor), scaled(m_top, factor), scaled(m_width, factor),
+        scaled(m_height, factor), m_form->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    m_text = String();
     SetPropW(m_handle, ControlProperty, this);
     SetWindowSubclass(m_handle, &TWinControl::subclassProc, SubclassId,
                       reinterpret_cast<DWORD_PTR>(this));
-    SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(form->FormFont()), FALSE);
-    form->AddControl(this);
+    if (HasOwnFont())
+        applyFont(factor);
+    else
+        SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_form->FormFont()), FALSE);
+    HandleCreated();
 }
 
 void TWinControl::AttachHandle(HWND handle)
@@ -113,12 +140,14 @@ void TWinControl::PublishAccessibleName(IAccPropServices *Services)
     // Controls whose text is their content (the fields, the columns) get their name through
     // the system's annotation service; a screen reader reads it as it reads a label's.
     if (Services && !m_accessibleName.empty())
-        Services->SetHwndPropStr(m_handle, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+        Services->SetHwndPropStr(Handle(), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                                  PROPID_ACC_NAME, m_accessibleName.c_str());
 }
 
 String TWinControl::Text() const
 {
+    if (!m_handle && m_form != this)
+        return m_text;
     const int length = GetWindowTextLengthW(m_handle);
     String text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(m_handle, text.data(), length + 1)));
@@ -127,7 +156,10 @@ String TWinControl::Text() const
 
 void TWinControl::SetTextRaw(const String &Text)
 {
-    SetWindowTextW(m_handle, Text.c_str());
+    if (m_handle)
+        SetWindowTextW(m_handle, Text.c_str());
+    else
+        m_text = Text;
 }
 
 LRESULT TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -148,6 +180,7 @@ LRESULT CALLBACK TWinControl::subclassProc(HWND handle, UINT message, WPARAM wPa
         RemoveWindowSubclass(handle, &TWinControl::subclassProc, SubclassId);
         RemovePropW(handle, ControlProperty);
         control->m_handle = nullptr;
+        control->m_handleDestroyed = true;
         return DefSubclassProc(handle, message, wParam, lParam);
     }
     // Every control's focus passes the form first: it turns away a control entered without

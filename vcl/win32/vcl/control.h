@@ -12,14 +12,18 @@ namespace vcl {
 class TForm;
 
 // The base of the form and of every control on it. A control is made with its form as parent
-// and owned by it; its window exists from then on. Positions, sizes and fonts are given as the
-// description designs them and scaled by the form.
+// and owned by it. Its native window is made when it is first needed, and at the latest when
+// the form has read its description: once, at its place, with its text and its font. Positions,
+// sizes and fonts are given as the description designs them and scaled by the form.
 class TWinControl : public TObject
 {
 public:
     ~TWinControl() override;
 
-    HWND Handle() const { return m_handle; }
+    // The native window, made now if it does not exist yet.
+    HWND Handle() const;
+    bool HandleAllocated() const { return m_handle != nullptr; }
+    void HandleNeeded();
     // The form the control sits on (a form is its own).
     TForm *Form() const { return m_form; }
 
@@ -51,8 +55,10 @@ public:
 
 protected:
     TWinControl() = default;
-    // Makes the native window of a control on the form.
+    // Puts the control on the form, with the class and the style its native window will have.
     void CreateControl(TForm *form, const wchar_t *className, DWORD style, DWORD exStyle);
+    // What a control sets on its native window once it exists.
+    virtual void HandleCreated() {}
     // Passes a message on to the system's handling of the control.
     LRESULT DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam);
     void SetTextRaw(const String &Text);
@@ -62,6 +68,8 @@ protected:
     HWND m_handle = nullptr;
     TForm *m_form = nullptr;
     HFONT m_font = nullptr;
+    // The style the native window is made with.
+    DWORD m_style = 0;
 
 private:
     void applyBounds(double factor);
@@ -75,6 +83,12 @@ private:
     String m_fontFace;
     int m_fontPoints = 0;
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    const wchar_t *m_className = nullptr;
+    DWORD m_exStyle = 0;
+    // The text, until the native window holds it.
+    String m_text;
+    // Set once the native window is gone with its form: it is not made again.
+    bool m_handleDestroyed = false;
 };
 
 } // namespace vcl

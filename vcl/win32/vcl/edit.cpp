@@ -52,7 +52,7 @@ void TEdit::SetFocus()
 
 void TEdit::SelectAll()
 {
-    SendMessageW(m_handle, EM_SETSEL, 0, -1);
+    SendMessageW(Handle(), EM_SETSEL, 0, -1);
 }
 
 void TEdit::DoExit()

@@ -194,7 +194,15 @@ void TForm::SetCaption(const String &Caption)
 void TForm::SetTabOrder(std::initializer_list<TWinControl *> Controls)
 {
     m_tabOrder.assign(Controls.begin(), Controls.end());
-    // The system's own order (the z-order) follows, for assistive technology that walks it.
+    if (std::any_of(m_tabOrder.begin(), m_tabOrder.end(),
+                    [](const TWinControl *control) { return control->HandleAllocated(); }))
+        orderWindows();
+}
+
+void TForm::orderWindows()
+{
+    // The system's own order (the z-order) follows the tab order, for assistive technology
+    // that walks it.
     HWND previous = HWND_TOP;
     for (TWinControl *control : m_tabOrder) {
         SetWindowPos(control->Handle(), previous, 0, 0, 0, 0,
@@ -203,10 +211,26 @@ void TForm::SetTabOrder(std::initializer_list<TWinControl *> Controls)
     }
 }
 
+void TForm::createHandles()
+{
+    // A child window made after its siblings stands after them in the system's order, so the
+    // controls are made in tab order; only windows made early need moving into it.
+    const bool madeEarly = std::any_of(m_controls.begin(), m_controls.end(),
+                                       [](const TWinControl *c) { return c->HandleAllocated(); });
+    for (TWinControl *control : m_tabOrder)
+        control->HandleNeeded();
+    for (TWinControl *control : m_controls)
+        control->HandleNeeded();
+    if (madeEarly)
+        orderWindows();
+}
+
 void TForm::Loaded()
 {
-    // The controls stand at their scaled places already. Hints and the names for assistive
-    // technology are needed only once the window is up: they follow as soon as it is shown.
+    // The description has been read: the controls' windows are made at their scaled places.
+    // Hints and the names for assistive technology are needed only once the window is up:
+    // they follow as soon as it is shown.
+    createHandles();
     PostMessageW(m_handle, FinishSetupMessage, 0, 0);
 }
 
@@ -247,6 +271,7 @@ void TForm::addHints()
 
 void TForm::Show(int ShowCommand)
 {
+    createHandles();
     if (!m_shown) {
         m_shown = true;
         keepOnScreen();

@@ -87,6 +87,8 @@ private:
     void turnAway(TWinControl *entered);
     void moveTurnedAway();
     void keepOnScreen();
+    void createHandles();
+    void orderWindows();
     void addHints();
     void finishSetup();
 

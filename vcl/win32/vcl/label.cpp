@@ -13,13 +13,20 @@ TLabel::TLabel(TWinControl *parent)
 void TLabel::SetText(const String &Text)
 {
     SetTextRaw(Text);
+    if (HandleAllocated())
+        fitText();
+}
+
+void TLabel::HandleCreated()
+{
     fitText();
 }
 
 void TLabel::ApplyScale(double factor)
 {
     TWinControl::ApplyScale(factor);
-    fitText();
+    if (HandleAllocated())
+        fitText();
 }
 
 void TLabel::fitText()

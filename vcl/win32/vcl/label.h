@@ -15,6 +15,9 @@ public:
     bool TakesFocus() const override { return false; }
     void ApplyScale(double factor) override;
 
+protected:
+    void HandleCreated() override;
+
 private:
     void fitText();
 };

@@ -12,6 +12,10 @@ TRichEdit::TRichEdit(TWinControl *parent)
     CreateControl(parent->Form(), MSFTEDIT_CLASS,
                   WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_RIGHT | ES_AUTOVSCROLL,
                   WS_EX_CLIENTEDGE);
+}
+
+void TRichEdit::HandleCreated()
+{
     // Room for any table: the control's default limit is 32767 characters.
     SendMessageW(m_handle, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
 }
@@ -19,7 +23,7 @@ TRichEdit::TRichEdit(TWinControl *parent)
 void TRichEdit::Clear()
 {
     SetTextRaw(String());
-    SendMessageW(m_handle, EM_SETMODIFY, FALSE, 0);
+    SendMessageW(Handle(), EM_SETMODIFY, FALSE, 0);
 }
 
 void TRichEdit::SetSelColor(TColor Color)
@@ -28,7 +32,7 @@ void TRichEdit::SetSelColor(TColor Color)
     format.cbSize = sizeof(format);
     format.dwMask = CFM_COLOR;
     format.crTextColor = static_cast<COLORREF>(Color);
-    SendMessageW(m_handle, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    SendMessageW(Handle(), EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
 }
 
 void TRichEdit::AddLine(const String &Text)
@@ -36,19 +40,23 @@ void TRichEdit::AddLine(const String &Text)
     // The caret goes to the end, keeping the colour set at it; the line then takes that colour.
     CHARFORMAT2W format{};
     format.cbSize = sizeof(format);
-    SendMessageW(m_handle, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    SendMessageW(Handle(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
     CHARRANGE end{-1, -1};
-    SendMessageW(m_handle, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&end));
+    SendMessageW(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&end));
     format.dwMask = CFM_COLOR;
     format.dwEffects &= ~CFE_AUTOCOLOR;
-    SendMessageW(m_handle, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    SendMessageW(Handle(), EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
     const String line = Text + L"\r";
-    SendMessageW(m_handle, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line.c_str()));
+    SendMessageW(Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line.c_str()));
 }
 
 void TRichEdit::SetReadOnly(bool ReadOnly)
 {
-    SendMessageW(m_handle, EM_SETREADONLY, ReadOnly ? TRUE : FALSE, 0);
+    if (HandleAllocated()) {
+        SendMessageW(m_handle, EM_SETREADONLY, ReadOnly ? TRUE : FALSE, 0);
+        return;
+    }
+    m_style = ReadOnly ? m_style | ES_READONLY : m_style & ~static_cast<DWORD>(ES_READONLY);
 }
 
 String TRichEdit::Text() const

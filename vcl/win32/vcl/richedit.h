@@ -23,6 +23,9 @@ public:
     void SetReadOnly(bool ReadOnly);
     // The whole text, lines separated by "\n".
     String Text() const;
+
+protected:
+    void HandleCreated() override;
 };
 
 } // namespace vcl
