@@ -67,6 +67,8 @@ start_program() {
     if [ -z "$win" ]; then
         fail "the window did not appear"
         cat "$scratch/program.log"
+        # What Wine was doing meanwhile, for the failure's reader.
+        ps -eo pid,etime,stat,args | grep -i -E '[w]ine|\.exe' | head -n 20
         return 1
     fi
     wait_for 5 sh -c "[ \"\$(xdotool getactivewindow)\" = $win ]"

@@ -214,9 +214,13 @@ void TForm::orderWindows()
 void TForm::createHandles()
 {
     // A child window made after its siblings stands after them in the system's order, so the
-    // controls are made in tab order; only windows made early need moving into it.
-    const bool madeEarly = std::any_of(m_controls.begin(), m_controls.end(),
-                                       [](const TWinControl *c) { return c->HandleAllocated(); });
+    // controls are made in tab order; only windows made early, before the others, need moving
+    // into it.
+    const auto made = [](const TWinControl *control) {
+        return control->HandleAllocated();
+    };
+    const bool madeEarly = std::any_of(m_controls.begin(), m_controls.end(), made) &&
+                           !std::all_of(m_controls.begin(), m_controls.end(), made);
     for (TWinControl *control : m_tabOrder)
         control->HandleNeeded();
     for (TWinControl *control : m_controls)
