@@ -8,12 +8,17 @@
 #include "vcl/placement.h"
 #include "vcl/richedit.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <imm.h>
 #include <richedit.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace vcl;
@@ -110,9 +115,11 @@ void setKey(int key, bool down)
     SetKeyboardState(keys);
 }
 
-// Whether a context menu was open when the timer looked, which then closes it, and its items.
+// Whether a context menu was open when the timer looked, which then closes it, its items and
+// where it was on the screen.
 bool s_menuSeen = false;
 std::wstring s_menuItems;
+RECT s_menuRect{};
 
 void closeMenuSoon()
 {
@@ -123,6 +130,9 @@ void closeMenuSoon()
         const HWND menu = FindWindowW(L"#32768", nullptr);
         s_menuSeen = menu && IsWindowVisible(menu);
         s_menuItems.clear();
+        s_menuRect = {};
+        if (s_menuSeen)
+            GetWindowRect(menu, &s_menuRect);
         if (const auto items = reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0))) {
             for (int i = 0; i < GetMenuItemCount(items); ++i) {
                 wchar_t text[64] = {};
@@ -578,6 +588,312 @@ TEST(Texts, FullStopAndFormatAndTitle)
     EXPECT_EQ(TitleFromFileName(L"C:\\Programme\\RECHENBLATT.Portable.exe"), L"Rechenblatt");
     EXPECT_EQ(ToUtf8(L"gültig"), "g\xC3\xBCltig");
     EXPECT_EQ(IntToStr(-2147483648LL), L"-2147483648");
+}
+
+// What an assistive technology sends from its own process, waiting for the answer.
+struct OutsideCase
+{
+    const char *name;
+    UINT message;
+    // The target: the button or the second field.
+    bool toButton;
+};
+
+void PrintTo(const OutsideCase &outside, std::ostream *out)
+{
+    *out << outside.name;
+}
+
+class FromOutside : public testing::TestWithParam<OutsideCase>
+{};
+
+// Sends the case's message from another thread, as another process would, with a second to
+// answer; returns whether the answer came in time.
+bool sendFromOutside(HWND target, const OutsideCase &outside, std::atomic<bool> &answered)
+{
+    DWORD_PTR result = 0;
+    if (outside.toButton)
+        // A screen reader pushes the button in, then presses it.
+        SendMessageTimeoutW(target, BM_SETSTATE, TRUE, 0, SMTO_NORMAL, 1000, &result);
+    static const wchar_t text[] = L"77";
+    const LPARAM lParam =
+        outside.message == WM_SETTEXT || outside.message == EM_REPLACESEL
+            ? reinterpret_cast<LPARAM>(text)
+            : 0;
+    const WPARAM wParam = outside.message == EM_REPLACESEL ? TRUE : 0;
+    const bool inTime =
+        SendMessageTimeoutW(target, outside.message, wParam, lParam, SMTO_NORMAL, 1000, &result) != 0;
+    answered = inTime;
+    return inTime;
+}
+
+// The first field's exit event refuses with a box that stays open for a second and a half;
+// the sender must have its answer long before.
+TEST_P(FromOutside, SenderIsAnsweredBeforeTheRefusalBox)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    std::atomic<bool> boxClosed{false};
+    form.first->OnExit = [&](TObject *) {
+        ++form.firstExits;
+        // A box's own loop, as long as a person takes to read it.
+        processFor(1500);
+        boxClosed = true;
+        form.first->SetFocus();
+    };
+    const OutsideCase outside = GetParam();
+    const HWND target = outside.toButton ? form.button->Handle() : form.second->Handle();
+    std::atomic<bool> answered{false};
+    std::atomic<bool> answeredBeforeTheBoxClosed{false};
+    std::atomic<bool> done{false};
+    std::thread sender([&] {
+        sendFromOutside(target, outside, answered);
+        answeredBeforeTheBoxClosed = !boxClosed;
+        done = true;
+    });
+    EXPECT_TRUE(processUntil([&] { return done.load() && boxClosed.load(); }, 4000));
+    sender.join();
+    EXPECT_TRUE(answered) << "the sender waited for the box";
+    EXPECT_TRUE(answeredBeforeTheBoxClosed);
+    processFor(50);
+    EXPECT_EQ(form.firstExits, 1);
+    EXPECT_EQ(GetFocus(), form.first->Handle());
+    EXPECT_EQ(form.clicks, 0);
+    EXPECT_EQ(form.second->Text(), L"second") << "a refused edit changes nothing";
+    if (outside.toButton) {
+        EXPECT_EQ(SendMessageW(form.button->Handle(), BM_GETSTATE, 0, 0) & BST_PUSHED, 0)
+            << "the refused press left the button drawn pushed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FromOutside,
+                         testing::Values(OutsideCase{"Press", BM_CLICK, true},
+                                         OutsideCase{"SetText", WM_SETTEXT, false},
+                                         OutsideCase{"ReplaceSelection", EM_REPLACESEL, false},
+                                         OutsideCase{"Paste", WM_PASTE, false},
+                                         OutsideCase{"Cut", WM_CUT, false},
+                                         OutsideCase{"Clear", WM_CLEAR, false},
+                                         OutsideCase{"Undo", WM_UNDO, false}),
+                         [](const testing::TestParamInfo<OutsideCase> &info) {
+                             return info.param.name;
+                         });
+
+TEST(FromOutside, AcceptedPressAndTextArriveWithTheCaretAfterTheText)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    std::atomic<bool> answered{false};
+    std::atomic<bool> done{false};
+    std::thread sender([&] {
+        sendFromOutside(form.second->Handle(), {"SetText", WM_SETTEXT, false}, answered);
+        sendFromOutside(form.button->Handle(), {"Press", BM_CLICK, true}, answered);
+        done = true;
+    });
+    EXPECT_TRUE(processUntil([&] { return done.load(); }, 4000));
+    sender.join();
+    processFor(100);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(form.second->Text(), L"77");
+    EXPECT_EQ(form.clicks, 1);
+    EXPECT_EQ(SendMessageW(form.button->Handle(), BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
+
+    // The edit from outside leaves the caret where typing goes on: after the new text.
+    form.FocusControl(form.second);
+    SendMessageW(form.second->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"123"));
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(form.second->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 3U);
+    EXPECT_EQ(end, 3U);
+}
+
+// Shift+F10 and the menu key ask for the menu with -1 for both coordinates.
+TEST(ContextMenu, FromTheKeyboardOpensAtTheControl)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    for (TWinControl *control : {static_cast<TWinControl *>(form.first),
+                                 static_cast<TWinControl *>(form.column)}) {
+        form.FocusControl(control);
+        closeMenuSoon();
+        PostMessageW(control->Handle(), WM_CONTEXTMENU,
+                     reinterpret_cast<WPARAM>(control->Handle()), MAKELPARAM(-1, -1));
+        processFor(450);
+        ASSERT_TRUE(s_menuSeen);
+        RECT rect{};
+        GetWindowRect(control->Handle(), &rect);
+        EXPECT_LE(std::abs(s_menuRect.left - rect.left), 20) << "the menu opened at the control";
+        EXPECT_LE(std::abs(s_menuRect.top - rect.bottom), 20) << "the menu opened below it";
+    }
+}
+
+TEST(ContextMenu, ColumnsHaveTheGermanMenu)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    form.FocusControl(form.column);
+    RECT rect{};
+    GetWindowRect(form.column->Handle(), &rect);
+    const LPARAM at = MAKELPARAM(rect.left + 10, rect.top + 10);
+    closeMenuSoon();
+    PostMessageW(form.column->Handle(), WM_CONTEXTMENU, 0, at);
+    processFor(450);
+    EXPECT_EQ(s_menuItems, L"&R\u00FCckg\u00E4ngig;&Ausschneiden;&Kopieren;&Einf\u00FCgen;"
+                           L"&L\u00F6schen;Alles &markieren;")
+        << "an editable column";
+    form.column->SetReadOnly(true);
+    closeMenuSoon();
+    PostMessageW(form.column->Handle(), WM_CONTEXTMENU, 0, at);
+    processFor(450);
+    EXPECT_EQ(s_menuItems, L"&Kopieren;Alles &markieren;") << "a read-only column";
+}
+
+// Puts a text on the clipboard in rich text and, different, as plain text.
+void clipboardWithRichAndPlainText(HWND owner)
+{
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    const auto put = [](UINT format, const void *data, std::size_t size) {
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+        std::memcpy(GlobalLock(memory), data, size);
+        GlobalUnlock(memory);
+        SetClipboardData(format, memory);
+    };
+    static const char rich[] = "{\\rtf1\\ansi {\\b fett}}";
+    static const wchar_t plain[] = L"schlicht";
+    put(RegisterClipboardFormatW(L"Rich Text Format"), rich, sizeof(rich));
+    put(CF_UNICODETEXT, plain, sizeof(plain));
+    CloseClipboard();
+}
+
+TEST(Column, PastesPlainTextOnly)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    form.FocusControl(form.column);
+    const auto pasted = [&](const std::function<void()> &paste) {
+        clipboardWithRichAndPlainText(form.Handle());
+        form.column->Clear();
+        paste();
+        processFor(50);
+        return form.column->Text();
+    };
+    EXPECT_EQ(pasted([&] { SendMessageW(form.column->Handle(), WM_PASTE, 0, 0); }), L"schlicht")
+        << "by the menu or an assistive technology";
+    EXPECT_EQ(pasted([&] {
+                  setKey(VK_CONTROL, true);
+                  SendMessageW(form.column->Handle(), WM_KEYDOWN, 'V', 1);
+                  setKey(VK_CONTROL, false);
+              }),
+              L"schlicht")
+        << "by Ctrl+V";
+    EXPECT_EQ(pasted([&] {
+                  setKey(VK_SHIFT, true);
+                  SendMessageW(form.column->Handle(), WM_KEYDOWN, VK_INSERT, 1);
+                  setKey(VK_SHIFT, false);
+              }),
+              L"schlicht")
+        << "by Shift+Insert";
+}
+
+// The face a control's font asked Windows for.
+std::wstring faceOf(HWND control)
+{
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font),
+               &font);
+    return font.lfFaceName;
+}
+
+TEST(Fonts, TheBitmapFaceIsAskedForInItsTrueTypeForm)
+{
+    ProbeForm form;
+    form.first->SetFont(L"MS Sans Serif", 12);
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    EXPECT_EQ(faceOf(form.first->Handle()), L"Microsoft Sans Serif") << "a control's own font";
+    EXPECT_EQ(faceOf(form.button->Handle()), L"Microsoft Sans Serif") << "the form's font";
+}
+
+// What the form asks of Windows' keyboard cues, which Windows hands down to the controls.
+std::vector<WPARAM> s_cueRequests;
+
+LRESULT CALLBACK recordCueRequests(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_CHANGEUISTATE)
+        s_cueRequests.push_back(wParam);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// Without a dialog manager nothing else tells the controls to draw their focus rectangles:
+// hidden when the window opens after a click, shown once the keyboard is used. Wine draws the
+// rectangles whatever the state says, so what is tested is what the form asks for.
+TEST(KeyboardCues, FocusIsShownOnceTabIsUsed)
+{
+    ProbeForm form;
+    s_cueRequests.clear();
+    SetWindowSubclass(form.Handle(), recordCueRequests, 1, 0);
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    ASSERT_FALSE(s_cueRequests.empty());
+    EXPECT_EQ(LOWORD(s_cueRequests.front()), UIS_INITIALIZE) << "as the last input shows";
+    EXPECT_NE(HIWORD(s_cueRequests.front()) & UISF_HIDEFOCUS, 0);
+    s_cueRequests.clear();
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+    ASSERT_TRUE(processUntil([&] { return GetFocus() == form.second->Handle(); }));
+    ASSERT_FALSE(s_cueRequests.empty());
+    EXPECT_EQ(LOWORD(s_cueRequests.back()), UIS_CLEAR);
+    EXPECT_NE(HIWORD(s_cueRequests.back()) & UISF_HIDEFOCUS, 0);
+    RemoveWindowSubclass(form.Handle(), recordCueRequests, 1);
+}
+
+// Windows tells a window that follows each monitor's setting that it moved to a monitor with
+// twice the pixels per inch; Wine never does, so the test sends it.
+TEST(Scaling, AnotherMonitorsPixelsPerInchScalesControlsAndFonts)
+{
+    ProbeForm form;
+    form.first->SetFont(L"MS Sans Serif", 12);
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    form.column->SetSelColor(clRed);
+    form.column->AddLine(L"74");
+    const double before = form.ScaleFactor();
+    const Placed field = placed(form.first);
+    LOGFONTW buttonFont{};
+    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(form.button->Handle(), WM_GETFONT, 0, 0)),
+               sizeof(buttonFont), &buttonFont);
+
+    RECT frame{};
+    GetWindowRect(form.Handle(), &frame);
+    RECT suggested{frame.left, frame.top, frame.left + 2 * (frame.right - frame.left),
+                   frame.top + 2 * (frame.bottom - frame.top)};
+    SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192),
+                 reinterpret_cast<LPARAM>(&suggested));
+    processFor(50);
+
+    const double after = form.ScaleFactor();
+    EXPECT_GT(after / before, 1.8);
+    EXPECT_LT(after / before, 2.2);
+    const Placed scaled = placed(form.first);
+    EXPECT_EQ(scaled.rect.left, std::lround(10 * after));
+    EXPECT_EQ(scaled.rect.right - scaled.rect.left, std::lround(100 * after));
+    EXPECT_EQ(scaled.fontHeight, -std::lround(16 * after)) << "the field's own font, made again";
+    EXPECT_LT(scaled.fontHeight, field.fontHeight * 18 / 10);
+    LOGFONTW buttonAfter{};
+    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(form.button->Handle(), WM_GETFONT, 0, 0)),
+               sizeof(buttonAfter), &buttonAfter);
+    EXPECT_LT(buttonAfter.lfHeight, buttonFont.lfHeight * 18 / 10) << "the form's font, made again";
+    RECT now{};
+    GetWindowRect(form.Handle(), &now);
+    EXPECT_EQ(now.right - now.left, suggested.right - suggested.left) << "the suggested size";
+    EXPECT_EQ(now.bottom - now.top, suggested.bottom - suggested.top);
+    // The column's lines keep their colours.
+    CHARRANGE first{0, 1};
+    SendMessageW(form.column->Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof(format);
+    SendMessageW(form.column->Handle(), EM_GETCHARFORMAT, SCF_SELECTION,
+                 reinterpret_cast<LPARAM>(&format));
+    EXPECT_EQ(format.crTextColor, static_cast<COLORREF>(clRed));
 }
 
 } // namespace

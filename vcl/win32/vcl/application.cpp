@@ -9,14 +9,42 @@
 
 namespace vcl {
 
+namespace {
+
+// A portable program runs from wherever it was saved, a downloads folder among them: a library
+// that someone put beside it must never be loaded in place of the system's. Windows searches
+// the program's own folder first for every library that is not one of its known ones.
+void restrictLibrarySearch()
+{
+    using SetDirectories = BOOL(WINAPI *)(DWORD);
+    // Looked up, since a Windows 7 without its update KB2533623 lacks it.
+    const auto setDirectories = reinterpret_cast<SetDirectories>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories")));
+    if (setDirectories)
+        setDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
+} // namespace
+
+HMODULE LoadSystemLibrary(const wchar_t *Name)
+{
+    // By its full path in the system folder, which no search order can lead elsewhere.
+    wchar_t folder[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return nullptr;
+    return LoadLibraryW((String(folder, length) + L"\\" + Name).c_str());
+}
+
 TApplication::TApplication(int & /*argc*/, char ** /*argv*/)
 {
+    restrictLibrarySearch();
     s_instance = this;
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
     // The rich edit control's window class.
-    LoadLibraryW(L"Msftedit.dll");
+    LoadSystemLibrary(L"Msftedit.dll");
 }
 
 TApplication::~TApplication()

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct tagMSG;
+struct HINSTANCE__;
 
 namespace vcl {
 
@@ -55,6 +56,10 @@ private:
     TForm *m_mainForm = nullptr;
     static inline TApplication *s_instance = nullptr;
 };
+
+// Loads a library of the system's by name from the system folder only, never from the
+// program's own folder or the current one.
+HINSTANCE__ *LoadSystemLibrary(const wchar_t *Name);
 
 // The title of the message boxes: the executable's file name without its directory, cut before
 // its first ".", every character after the first in lower case.

@@ -24,9 +24,18 @@ void TButton::Click()
 LRESULT TButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // An assistive technology's press arrives as BM_CLICK, which presses the button without
-    // asking anyone; it goes through the focus first.
-    if (message == BM_CLICK && !m_form->PrepareInput(this))
-        return 0;
+    // asking anyone; it goes through the focus first. Its sender is answered before the exit
+    // event can open a box.
+    if (message == BM_CLICK) {
+        AnswerSenderNow(0);
+        if (!m_form->PrepareInput(this)) {
+            // The technology pushed the button in before it pressed it; a press that goes
+            // nowhere leaves it drawn as it is when nothing presses it.
+            if (m_handle)
+                SendMessageW(m_handle, BM_SETSTATE, FALSE, 0);
+            return 0;
+        }
+    }
     return DefaultHandling(message, wParam, lParam);
 }
 

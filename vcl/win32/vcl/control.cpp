@@ -24,6 +24,14 @@ int scaled(int value, double factor)
 
 } // namespace
 
+HFONT CreateControlFont(const std::wstring &Face, int PixelHeight)
+{
+    const std::wstring face = Face == L"MS Sans Serif" ? L"Microsoft Sans Serif" : Face;
+    return CreateFontW(-PixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                       face.c_str());
+}
+
 TWinControl::~TWinControl()
 {
     if (m_handle && m_form != this) {
@@ -67,10 +75,7 @@ void TWinControl::HandleNeeded()
     SetPropW(m_handle, ControlProperty, this);
     SetWindowSubclass(m_handle, &TWinControl::subclassProc, SubclassId,
                       reinterpret_cast<DWORD_PTR>(this));
-    if (HasOwnFont())
-        applyFont(factor);
-    else
-        SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_form->FormFont()), FALSE);
+    applyFont(factor);
     HandleCreated();
 }
 
@@ -82,6 +87,13 @@ void TWinControl::AttachHandle(HWND handle)
 TWinControl *TWinControl::FromHandle(HWND handle)
 {
     return handle ? static_cast<TWinControl *>(GetPropW(handle, ControlProperty)) : nullptr;
+}
+
+bool TWinControl::AnswerSenderNow(LRESULT Result)
+{
+    if ((InSendMessageEx(nullptr) & (ISMEX_SEND | ISMEX_REPLIED)) != ISMEX_SEND)
+        return false;
+    return ReplyMessage(Result) != FALSE;
 }
 
 void TWinControl::SetBounds(int Left, int Top, int Width, int Height)
@@ -116,14 +128,18 @@ void TWinControl::applyBounds(double factor)
 
 void TWinControl::applyFont(double factor)
 {
-    if (!m_handle || m_form == this || m_fontPoints <= 0)
+    if (!m_handle || m_form == this)
         return;
+    if (!HasOwnFont()) {
+        // The form's font, which the form makes again when the screen's setting changes.
+        SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_form->FormFont()),
+                     IsWindowVisible(m_handle));
+        return;
+    }
     // Designed at 96 pixels per inch; the form's factor carries the screen's setting and the
     // real font's size.
     const HFONT old = m_font;
-    m_font = CreateFontW(-scaled(m_fontPoints * 96, factor / 72.0), 0, 0, 0, FW_NORMAL, FALSE,
-                         FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                         DEFAULT_QUALITY, DEFAULT_PITCH, m_fontFace.c_str());
+    m_font = CreateControlFont(m_fontFace, scaled(m_fontPoints * 96, factor / 72.0));
     // Nothing is drawn again before the window is shown.
     SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), IsWindowVisible(m_handle));
     if (old)
@@ -138,10 +154,28 @@ void TWinControl::SetAccessibleName(const String &Name)
 void TWinControl::PublishAccessibleName(IAccPropServices *Services)
 {
     // Controls whose text is their content (the fields, the columns) get their name through
-    // the system's annotation service; a screen reader reads it as it reads a label's.
-    if (Services && !m_accessibleName.empty())
+    // the system's annotation service, which a screen reader reads as it reads a label's, and
+    // a hint becomes the control's description. Each is given for Active Accessibility and for
+    // UI Automation, whose clients do not all read the first.
+    static constexpr GUID NameForAutomation = {
+        0xC3A6921B, 0x4A99, 0x44F1, {0xBC, 0xA6, 0x61, 0x18, 0x70, 0x52, 0xC4, 0x31}};
+    static constexpr GUID HelpTextForAutomation = {
+        0x08555685, 0x0977, 0x45C7, {0xA7, 0xA6, 0xAB, 0xAF, 0x56, 0x84, 0x12, 0x1A}};
+    if (!Services)
+        return;
+    const auto annotate = [&](const GUID &property, const String &value) {
         Services->SetHwndPropStr(Handle(), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                 PROPID_ACC_NAME, m_accessibleName.c_str());
+                                 property, value.c_str());
+    };
+    if (!m_accessibleName.empty()) {
+        annotate(PROPID_ACC_NAME, m_accessibleName);
+        annotate(NameForAutomation, m_accessibleName);
+    }
+    if (!m_hint.empty()) {
+        annotate(PROPID_ACC_DESCRIPTION, m_hint);
+        annotate(PROPID_ACC_HELP, m_hint);
+        annotate(HelpTextForAutomation, m_hint);
+    }
 }
 
 String TWinControl::Text() const

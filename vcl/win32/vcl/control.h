@@ -11,6 +11,11 @@ namespace vcl {
 
 class TForm;
 
+// A font of the layer's, PixelHeight pixels high (the height of its characters). A face that
+// Windows has only as a bitmap font is asked for in its TrueType form of the same measures,
+// which is smoothed on screen and scales to any size.
+HFONT CreateControlFont(const std::wstring &Face, int PixelHeight);
+
 // The base of the form and of every control on it. A control is made with its form as parent
 // and owned by it. Its native window is made when it is first needed, and at the latest when
 // the form has read its description: once, at its place, with its text and its font. Positions,
@@ -37,14 +42,16 @@ public:
     // The hint shown when the mouse rests on the control; empty for none.
     void SetHint(const String &Hint) { m_hint = Hint; }
     const String &Hint() const { return m_hint; }
-    // The name an assistive technology reads for the control; the form publishes it.
+    // The name an assistive technology reads for the control; the form publishes it, with the
+    // hint as the control's description.
     void SetAccessibleName(const String &Name);
     void PublishAccessibleName(IAccPropServices *Services);
 
     String Text() const;
     // Whether a click or Tab gives the control the focus.
     virtual bool TakesFocus() const { return true; }
-    // The form scales the design once it knows its font.
+    // The form scales the design once it knows its font, and again when its font changes (a
+    // screen with other pixels per inch): positions, sizes and the control's font.
     virtual void ApplyScale(double factor);
 
     // The control's own handling of its messages, before the system's; the default passes
@@ -52,6 +59,11 @@ public:
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // The control of a form that a native window belongs to, or nullptr.
     static TWinControl *FromHandle(HWND handle);
+    // A message sent from another thread or process (an assistive technology's) keeps its
+    // sender waiting until it is answered, and the work it asks for may run an exit event whose
+    // box has a loop of its own. Answers such a message now with Result, so that the sender
+    // goes on at once; the work follows. Returns whether it answered.
+    static bool AnswerSenderNow(LRESULT Result);
 
 protected:
     TWinControl() = default;

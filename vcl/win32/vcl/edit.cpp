@@ -1,6 +1,7 @@
 // A single-line edit field.
 #include "vcl/edit.h"
 
+#include "vcl/contextmenu.h"
 #include "vcl/form.h"
 
 #include <imm.h>
@@ -8,9 +9,6 @@
 namespace vcl {
 
 namespace {
-
-// The German context menu's commands, as the messages the field itself understands.
-enum MenuCommand : UINT { Undo = 1, Cut, Copy, Paste, Delete, SelectAllText };
 
 // Messages that change the text, which something other than typing may send.
 bool editsText(UINT message)
@@ -86,15 +84,11 @@ void TEdit::CommitPendingInput()
 
 LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (editsText(message) && !m_settingText) {
-        // An edit from outside (an assistive technology's) acts as typing does: the focus
-        // comes here first, and a refused move changes nothing.
-        if (!m_form->PrepareInput(this))
-            return message == WM_SETTEXT ? FALSE : 0;
-    }
+    if (editsText(message) && !m_settingText)
+        return editFromOutside(message, wParam, lParam);
     switch (message) {
     case WM_CONTEXTMENU:
-        showContextMenu(lParam);
+        ShowEditingMenu(m_handle, lParam, true);
         return 0;
     case WM_DROPFILES:
         return 0;
@@ -107,8 +101,9 @@ LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return DefaultHandling(message, wParam, lParam);
     case WM_CHAR:
-        // The character Ctrl+A makes, which the control would answer with a beep.
-        if (wParam == 0x01)
+        // A single-line field takes no line break and no escape, and answers them, as it
+        // answers the character Ctrl+A makes, with a beep; nothing is to happen here.
+        if (wParam == 0x01 || wParam == L'\r' || wParam == L'\n' || wParam == 0x1B)
             return 0;
         return DefaultHandling(message, wParam, lParam);
     default:
@@ -116,63 +111,26 @@ LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void TEdit::showContextMenu(LPARAM position)
+LRESULT TEdit::editFromOutside(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    DWORD start = 0;
-    DWORD end = 0;
-    SendMessageW(m_handle, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                 reinterpret_cast<LPARAM>(&end));
-    const bool selected = start != end;
-    const bool readOnly = (GetWindowLongW(m_handle, GWL_STYLE) & ES_READONLY) != 0;
-    const bool canPaste = IsClipboardFormatAvailable(CF_UNICODETEXT) != 0;
-    const auto state = [](bool enabled) {
-        return enabled ? MF_ENABLED : MF_GRAYED;
-    };
-
-    HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING | state(SendMessageW(m_handle, EM_CANUNDO, 0, 0) != 0), Undo,
-                L"&Rückgängig");
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING | state(selected && !readOnly), Cut, L"&Ausschneiden");
-    AppendMenuW(menu, MF_STRING | state(selected), Copy, L"&Kopieren");
-    AppendMenuW(menu, MF_STRING | state(canPaste && !readOnly), Paste, L"&Einfügen");
-    AppendMenuW(menu, MF_STRING | state(selected && !readOnly), Delete, L"&Löschen");
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING | state(GetWindowTextLengthW(m_handle) > 0), SelectAllText,
-                L"Alles &markieren");
-
-    POINT at{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
-    if (position == -1) { // from the keyboard: at the field
-        RECT r{};
-        GetWindowRect(m_handle, &r);
-        at = {r.left + 4, r.bottom};
-    }
-    const UINT command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x,
-                                        at.y, 0, m_handle, nullptr);
-    DestroyMenu(menu);
-    // The field has the focus while its own menu is open, so these edits are the user's.
-    switch (command) {
-    case Undo:
-        SendMessageW(m_handle, WM_UNDO, 0, 0);
-        break;
-    case Cut:
-        SendMessageW(m_handle, WM_CUT, 0, 0);
-        break;
-    case Copy:
-        SendMessageW(m_handle, WM_COPY, 0, 0);
-        break;
-    case Paste:
-        SendMessageW(m_handle, WM_PASTE, 0, 0);
-        break;
-    case Delete:
-        SendMessageW(m_handle, WM_CLEAR, 0, 0);
-        break;
-    case SelectAllText:
-        SelectAll();
-        break;
-    default:
-        break;
-    }
+    // The text it brings is copied first: what another process sent is the system's copy, kept
+    // only until the sender is answered.
+    const bool bringsText = message == WM_SETTEXT || message == EM_REPLACESEL;
+    const String text = bringsText && lParam ? reinterpret_cast<const wchar_t *>(lParam) : L"";
+    if (bringsText)
+        lParam = reinterpret_cast<LPARAM>(text.c_str());
+    // The sender learns that its edit was taken, before the exit event that it may cause runs.
+    const bool succeeds = message == WM_SETTEXT || message == WM_UNDO || message == EM_UNDO;
+    AnswerSenderNow(succeeds ? TRUE : 0);
+    // An edit from outside (an assistive technology's) acts as typing does: the focus comes
+    // here first, and a refused move changes nothing.
+    if (!m_form->PrepareInput(this) || !m_handle)
+        return message == WM_SETTEXT ? FALSE : 0;
+    const LRESULT result = DefaultHandling(message, wParam, lParam);
+    // The caret stands after the new text, where typing goes on.
+    if (message == WM_SETTEXT)
+        SendMessageW(m_handle, EM_SETSEL, text.size(), static_cast<LPARAM>(text.size()));
+    return result;
 }
 
 } // namespace vcl

@@ -32,7 +32,7 @@ public:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void showContextMenu(LPARAM position);
+    LRESULT editFromOutside(UINT message, WPARAM wParam, LPARAM lParam);
     // Set while the program itself changes the text.
     bool m_settingText = false;
 };

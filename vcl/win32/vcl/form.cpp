@@ -55,8 +55,40 @@ void registerFormClass()
     (void)registered;
 }
 
-int screenPixelsPerInch()
+// What Windows 10 offers a program that follows each monitor's pixels per inch; looked up,
+// since older systems lack it.
+struct MonitorScaling
 {
+    using ForWindow = UINT(WINAPI *)(HWND);
+    using AdjustRect = BOOL(WINAPI *)(RECT *, DWORD, BOOL, DWORD, UINT);
+    ForWindow pixelsPerInchOf = nullptr;
+    AdjustRect adjustWindowRect = nullptr;
+};
+
+const MonitorScaling &monitorScaling()
+{
+    static const MonitorScaling scaling = [] {
+        const HMODULE user = GetModuleHandleW(L"user32.dll");
+        const auto lookUp = [user](const char *name) {
+            return reinterpret_cast<void (*)()>(GetProcAddress(user, name));
+        };
+        MonitorScaling found;
+        found.pixelsPerInchOf = reinterpret_cast<MonitorScaling::ForWindow>(lookUp("GetDpiForWindow"));
+        found.adjustWindowRect =
+            reinterpret_cast<MonitorScaling::AdjustRect>(lookUp("AdjustWindowRectExForDpi"));
+        return found;
+    }();
+    return scaling;
+}
+
+// The pixels per inch of the monitor that shows the window, or the system's where Windows
+// knows only one setting.
+int pixelsPerInchOf(HWND window)
+{
+    if (const auto forWindow = monitorScaling().pixelsPerInchOf) {
+        if (const UINT dpi = forWindow(window); dpi > 0)
+            return static_cast<int>(dpi);
+    }
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
@@ -68,7 +100,7 @@ int screenPixelsPerInch()
 // for the rest of the thread's life.
 IAccPropServices *accessibleNameService()
 {
-    const HMODULE com = LoadLibraryW(L"ole32.dll");
+    const HMODULE com = LoadSystemLibrary(L"ole32.dll");
     if (!com)
         return nullptr;
     using Initialize = HRESULT(WINAPI *)(void *, DWORD);
@@ -121,7 +153,8 @@ TForm::TForm(TWinControl * /*parent*/)
                                GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(m_handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm::windowProc));
-    SetFormFont(m_fontFace, m_fontPoints);
+    m_pixelsPerInch = pixelsPerInchOf(m_handle);
+    makeFormFont();
     s_forms.push_back(this);
 }
 
@@ -166,24 +199,43 @@ void TForm::SetFormFont(const String &Face, int Points)
         return;
     m_fontFace = Face;
     m_fontPoints = Points;
-    if (m_formFont)
-        DeleteObject(m_formFont);
-    m_formFont = CreateFontW(-MulDiv(Points, screenPixelsPerInch(), 72), 0, 0, 0, FW_NORMAL, FALSE,
-                             FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH, Face.c_str());
+    makeFormFont();
+}
+
+void TForm::makeFormFont()
+{
+    const HFONT old = m_formFont;
+    m_formFont = CreateControlFont(m_fontFace, MulDiv(m_fontPoints, m_pixelsPerInch, 72));
     // The description is laid out for a form font 13 pixels high. The font that stands in for
     // the designed one rarely is, and a screen with more pixels per inch makes it higher: the
     // positions, the sizes and the controls' own fonts follow its real height. The description
     // names the form's font before its first control, so nothing is laid out twice.
     HDC screen = GetDC(nullptr);
-    const HGDIOBJ old = SelectObject(screen, m_formFont);
+    const HGDIOBJ previous = SelectObject(screen, m_formFont);
     TEXTMETRICW metrics{};
     GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, old);
+    SelectObject(screen, previous);
     ReleaseDC(nullptr, screen);
     m_scale = metrics.tmHeight > 0 ? static_cast<double>(metrics.tmHeight) / DesignTextHeight : 1.0;
+    // The controls that show the form's font take the new one before the old one goes.
     for (TWinControl *control : m_controls)
         control->ApplyScale(m_scale);
+    if (old)
+        DeleteObject(old);
+}
+
+void TForm::pixelsPerInchChanged(int PixelsPerInch, const RECT &Suggested)
+{
+    // The window moved to a monitor with another setting, or the setting changed: the fonts
+    // are made again for it and the layout follows them, and the window takes the place and
+    // size that Windows suggests, which keep it under the pointer that moved it.
+    if (PixelsPerInch > 0 && PixelsPerInch != m_pixelsPerInch) {
+        m_pixelsPerInch = PixelsPerInch;
+        makeFormFont();
+    }
+    SetWindowPos(m_handle, nullptr, Suggested.left, Suggested.top, Suggested.right - Suggested.left,
+                 Suggested.bottom - Suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(m_handle, nullptr, TRUE);
 }
 
 void TForm::SetCaption(const String &Caption)
@@ -281,6 +333,9 @@ void TForm::Show(int ShowCommand)
         keepOnScreen();
     }
     ShowWindow(m_handle, ShowCommand);
+    // No dialog manager tells the controls when to draw their focus rectangles: hidden while
+    // the window was opened by the mouse, shown once the keyboard is used.
+    SendMessageW(m_handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEFOCUS), 0);
     // No active control is set: the first control in tab order gets the focus, entered as if by
     // the program, so an edit field starts with its text selected.
     if (!FocusedControl()) {
@@ -301,7 +356,10 @@ void TForm::keepOnScreen()
     // The designed position is the frame's; the client area has the designed size, scaled.
     RECT outer{0, 0, static_cast<LONG>(std::lround(m_clientWidth * m_scale)),
                static_cast<LONG>(std::lround(m_clientHeight * m_scale))};
-    AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    if (const auto adjust = monitorScaling().adjustWindowRect)
+        adjust(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0, static_cast<UINT>(m_pixelsPerInch));
+    else
+        AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0);
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
     POINT designed{m_designedLeft, m_designedTop};
@@ -396,6 +454,8 @@ TWinControl *TForm::nextInTabOrder(TWinControl *from, bool backward) const
 
 void TForm::moveByTab(bool backward)
 {
+    // The keyboard is in use: the focus is shown from now on.
+    SendMessageW(m_handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     TWinControl *target = nextInTabOrder(controlOf(GetFocus()), backward);
     if (!target)
         return;
@@ -541,6 +601,9 @@ LRESULT TForm::formMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
         if (TWinControl *held = HeldControl())
             ::SetFocus(held->Handle());
+        return 0;
+    case WM_DPICHANGED:
+        pixelsPerInchChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
         return 0;
     case TurnedAwayMessage:
         moveTurnedAway();

@@ -87,6 +87,8 @@ private:
     void turnAway(TWinControl *entered);
     void moveTurnedAway();
     void keepOnScreen();
+    void makeFormFont();
+    void pixelsPerInchChanged(int PixelsPerInch, const RECT &Suggested);
     void createHandles();
     void orderWindows();
     void addHints();
@@ -110,6 +112,8 @@ private:
     int m_designedLeft = CW_USEDEFAULT;
     int m_designedTop = CW_USEDEFAULT;
     double m_scale = 1.0;
+    // Of the monitor that shows the window.
+    int m_pixelsPerInch = DesignPixelsPerInch;
     bool m_shown = false;
     HWND m_hints = nullptr;
 };

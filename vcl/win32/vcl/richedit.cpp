@@ -1,6 +1,7 @@
 // A multi-line text column with coloured lines.
 #include "vcl/richedit.h"
 
+#include "vcl/contextmenu.h"
 #include "vcl/form.h"
 
 #include <richedit.h>
@@ -18,6 +19,40 @@ void TRichEdit::HandleCreated()
 {
     // Room for any table: the control's default limit is 32767 characters.
     SendMessageW(m_handle, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
+}
+
+LRESULT TRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CONTEXTMENU:
+        ShowEditingMenu(m_handle, lParam, (GetWindowLongW(m_handle, GWL_STYLE) & ES_READONLY) == 0);
+        return 0;
+    case WM_KEYDOWN: {
+        // The control pastes Ctrl+V and Shift+Insert by itself, formats and pictures included.
+        const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+        const bool shift = GetKeyState(VK_SHIFT) < 0;
+        const bool alt = GetKeyState(VK_MENU) < 0;
+        if (!alt && ((wParam == 'V' && ctrl && !shift) || (wParam == VK_INSERT && shift && !ctrl))) {
+            pastePlainText();
+            return 0;
+        }
+        break;
+    }
+    case WM_PASTE:
+        pastePlainText();
+        return 0;
+    default:
+        break;
+    }
+    return DefaultHandling(message, wParam, lParam);
+}
+
+void TRichEdit::pastePlainText()
+{
+    // A column holds numbers in the colours the program gives them: what is pasted is the
+    // clipboard's plain text, in the colour at the caret.
+    if ((GetWindowLongW(m_handle, GWL_STYLE) & ES_READONLY) == 0)
+        SendMessageW(m_handle, EM_PASTESPECIAL, CF_UNICODETEXT, 0);
 }
 
 void TRichEdit::Clear()

@@ -24,8 +24,13 @@ public:
     // The whole text, lines separated by "\n".
     String Text() const;
 
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 protected:
     void HandleCreated() override;
+
+private:
+    void pastePlainText();
 };
 
 } // namespace vcl
