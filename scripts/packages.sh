@@ -40,8 +40,11 @@ WINDOWS_BUILD_PACKAGES=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix
     g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 googletest
     wixl msitools)
 # Running them under Wine on a real X display under a window manager, with real input.
+# Its resources are read with python's PE reader; signing is tried with a certificate made by
+# openssl and checked by osslsigncode.
 WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool openbox x11-utils imagemagick fonts-liberation
-    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils python3-pefile openssl
+    osslsigncode)
 # What the lint needs: clang-format 14 (Debian 12's) decides the layout.
 LINT_PACKAGES=(clang-format-14 clang-tidy cppcheck)
 # What the tests and the benchmarks need on top.

@@ -39,6 +39,19 @@ for pair in "windows x86_64" "windows-i686 i686"; do
         fail "$preset imports more than Windows: $others"
 done
 
+# --- What the program carries, and how it was built: hardened where MinGW-w64 can.
+/usr/bin/python3 tests/windows_resources.py "$exe" >"$scratch/resources.log" 2>&1
+cat "$scratch/resources.log"
+grep -q '^ok:' "$scratch/resources.log" || fail "resources: the check did not run"
+failures=$((failures + $(grep -c '^FAIL' "$scratch/resources.log")))
+grep -a -q 'stack smashing detected' "$exe" &&
+    pass "the program ends when its stack is overwritten (stack protector)" ||
+    fail "the program was built without the stack protector"
+
+# --- Signing with a school's certificate, by the build command the README names.
+msi_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
+source tests/windows_signing.sh
+
 # --- A display of our own with openbox managing it; Wine draws its windows there.
 open_display 1024x768
 # Under an English locale, so that every German text is proven to come from the program.
@@ -191,6 +204,37 @@ else
     fail "assistive edit while the first field is refused: no box"
 fi
 
+# --- The same press and edit sent from the screen reader's own process, which waits for the
+# answer: it comes at once, while the refusal box is still open.
+click Faktor_eins
+key ctrl+a
+type_text 5000
+expect "sent press from a refused field: answered within a second" "$(probe sendpress Button1)" answered
+if wait_for 5 box_open; then
+    key Return
+    sleep 0.3
+    expect "sent press from a refused field: the button is not left pushed" "$(probe pushed Button1)" up
+    expect "sent press from a refused field: nothing was calculated" "$(probe text RE)" "12|6|3|1|"
+else
+    fail "sent press from a refused field: no box"
+fi
+key ctrl+a
+type_text 5000
+expect "sent edit from a refused field: answered within a second" "$(probe sendtext Faktor_zwei 7)" answered
+if wait_for 5 box_open; then
+    key Return
+    sleep 0.3
+    expect "sent edit from a refused field: nothing changed" "$(probe text Faktor_zwei)" 24
+else
+    fail "sent edit from a refused field: no box"
+fi
+key ctrl+a
+type_text 12
+expect "sent edit: answered" "$(probe sendtext Faktor_zwei 35)" answered
+sleep 0.3
+type_text 1
+expect "sent edit: the caret stands after the new text" "$(probe text Faktor_zwei)" 351
+
 # --- Keypad Enter presses the focused button.
 key ctrl+a
 type_text 3
@@ -224,6 +268,36 @@ else
     fail "no hint appeared"
 fi
 stop_program
+
+# --- A library planted beside the portable program, as anyone may save one into a downloads
+# folder: Wine then looks for it as Windows does, in the program's folder first. A program that
+# loads the rich edit by name takes the planted one (the hand-written yardstick, which proves the
+# plant works); Rechenblatt takes the system's.
+downloads=$scratch/downloads
+mkdir -p "$downloads"
+cp "$exe" build/windows/controls_win32.exe build/windows/tests/Msftedit.dll "$downloads/"
+WINE_DLL_OVERRIDES=msftedit=n,b tests/wine.sh "$prefix" "$downloads/controls_win32.exe" \
+    >/dev/null 2>&1 &
+yardstick=$!
+pids+=($yardstick)
+wait_for 10 test -e "$downloads/planted-library-loaded" &&
+    pass "planted library: a program that loads it by name takes the planted one" ||
+    fail "planted library: not even a load by name took it; the check proves nothing"
+kill "$yardstick" 2>/dev/null
+wait "$yardstick" 2>/dev/null
+rm -f "$downloads/planted-library-loaded"
+program_exe=$exe
+exe=$downloads/rechenblatt.exe
+if WINE_DLL_OVERRIDES=msftedit=n,b start_program; then
+    [ ! -e "$downloads/planted-library-loaded" ] &&
+        pass "planted library: Rechenblatt did not load it" ||
+        fail "planted library: Rechenblatt loaded the library planted beside it"
+    click Button1
+    expect "planted library: the system's rich edit shows the columns" "$(probe text RE)" \
+        "149|74|37|18|9|4|2|1|"
+    stop_program
+fi
+exe=$program_exe
 
 # --- Every close ends the process: the close box's message and Alt+F4, in turn.
 ended=0

@@ -12,7 +12,8 @@ if [ -n "${WINE_OWN_DISPLAY:-}" ]; then
 fi
 export WINEDEBUG=${WINEDEBUG:--all}
 # A new prefix would offer to install .NET and Gecko, which nothing here needs.
-export WINEDLLOVERRIDES="mscoree=;mshtml="
+# WINE_DLL_OVERRIDES adds to them.
+export WINEDLLOVERRIDES="mscoree=;mshtml=${WINE_DLL_OVERRIDES:+;$WINE_DLL_OVERRIDES}"
 loader=$(command -v wine64 || echo /usr/lib/wine/wine64)
 if [ ! -d "$WINEPREFIX" ]; then
     mkdir -p "$WINEPREFIX"

@@ -18,4 +18,5 @@ wixl --arch x64 -D Version="$version" -D Exe=rechenblatt.exe -D Icon=rechenblatt
 # package code it writes is kept new for every package.
 msibuild package.msi -s "Rechenblatt $version" "Das Rechenblatt-Team" "x64;1031" \
     "{$(tr 'a-f' 'A-F' </proc/sys/kernel/random/uuid)}"
+"$here/sign.sh" package.msi
 mv package.msi "$output"

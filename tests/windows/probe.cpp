@@ -2,7 +2,8 @@
 // acts on it as an assistive technology would.
 // Usage: probe focus | box | boxcentre | window | hint | close | text NAME | where NAME
 //        | rect NAME | press NAME
-//        | settext NAME TEXT | setfocus NAME
+//        | settext NAME TEXT | setfocus NAME | sendpress NAME | sendtext NAME TEXT
+//        | pushed NAME | selection NAME
 // NAME is a control's name in the form description: Faktor_eins, Faktor_zwei, Button1, RE, RE2,
 // RE3. Prints the answer on one line; exits 1 when the window or the control is not there.
 #include <windows.h>
@@ -218,6 +219,32 @@ int main(int argc, char *argv[])
         // An assistive technology's edit of the whole text.
         const std::wstring text = wide(argv[3]);
         SendMessageW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    } else if (command == "sendpress") {
+        // A screen reader's press as UI Automation makes it: the button pushed in, then
+        // clicked, each sent and waited for, a second at the most. Prints whether the program
+        // answered in time.
+        DWORD_PTR result = 0;
+        const bool answered =
+            SendMessageTimeoutW(target, BM_SETSTATE, TRUE, 0, SMTO_NORMAL, 1000, &result) &&
+            SendMessageTimeoutW(target, BM_CLICK, 0, 0, SMTO_NORMAL, 1000, &result);
+        std::puts(answered ? "answered" : "no answer");
+    } else if (command == "sendtext" && argc >= 4) {
+        // A screen reader's edit of the whole text, sent and waited for a second at the most.
+        const std::wstring text = wide(argv[3]);
+        DWORD_PTR result = 0;
+        const bool answered =
+            SendMessageTimeoutW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                                SMTO_NORMAL, 1000, &result) != 0;
+        std::puts(answered ? "answered" : "no answer");
+    } else if (command == "pushed") {
+        const auto state = SendMessageW(target, BM_GETSTATE, 0, 0);
+        std::puts((state & BST_PUSHED) != 0 ? "pushed" : "up");
+    } else if (command == "selection") {
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(target, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        std::printf("%lu %lu\n", start, end);
     } else if (command == "setfocus") {
         // Another thread's focus call, joined to the program's input as a helper joins it.
         const DWORD thread = GetWindowThreadProcessId(s_form, nullptr);

@@ -11,8 +11,11 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <imm.h>
+#include <initguid.h>
+#include <oleacc.h>
 #include <richedit.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -813,6 +816,167 @@ TEST(Fonts, TheBitmapFaceIsAskedForInItsTrueTypeForm)
     ASSERT_TRUE(form.shownWithFocusInFirst());
     EXPECT_EQ(faceOf(form.first->Handle()), L"Microsoft Sans Serif") << "a control's own font";
     EXPECT_EQ(faceOf(form.button->Handle()), L"Microsoft Sans Serif") << "the form's font";
+}
+
+// The characters that reach the system's own edit control, under everything the layer does:
+// recorded by a subclass hooked in as the control's window is made, before the layer's own.
+std::vector<WPARAM> s_charsReachingTheSystem;
+HHOOK s_creationHook = nullptr;
+
+LRESULT CALLBACK recordChars(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR)
+{
+    if (message == WM_CHAR)
+        s_charsReachingTheSystem.push_back(wParam);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK hookEditsAsTheyAreMade(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) {
+        const auto window = reinterpret_cast<HWND>(wParam);
+        wchar_t className[16] = {};
+        GetClassNameW(window, className, 16);
+        if (lstrcmpiW(className, L"Edit") == 0)
+            SetWindowSubclass(window, recordChars, 2, 0);
+    }
+    return CallNextHookEx(s_creationHook, code, wParam, lParam);
+}
+
+// A single-line edit answers Enter and Esc with a beep (Wine's stays silent, so what is tested
+// is that the layer keeps them from the system's control).
+TEST(Keyboard, EnterAndEscGoNowhereInAField)
+{
+    s_charsReachingTheSystem.clear();
+    s_creationHook = SetWindowsHookExW(WH_CBT, hookEditsAsTheyAreMade, nullptr, GetCurrentThreadId());
+    ProbeForm form;
+    UnhookWindowsHookEx(s_creationHook);
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    SendMessageW(form.first->Handle(), EM_SETSEL, 5, 5);
+    for (const WPARAM character : {WPARAM{L'\r'}, WPARAM{L'\n'}, WPARAM{0x1B}, WPARAM{L'5'}})
+        PostMessageW(form.first->Handle(), WM_CHAR, character, 1);
+    processFor(50);
+    EXPECT_EQ(s_charsReachingTheSystem, std::vector<WPARAM>{L'5'});
+    EXPECT_EQ(form.first->Text(), L"first5");
+    EXPECT_EQ(form.clicks, 0);
+}
+
+// The system's annotation service as the layer uses it: every string it is given, recorded.
+class RecordedAnnotations : public IAccPropServices
+{
+public:
+    struct Annotation
+    {
+        HWND window;
+        GUID property;
+        std::wstring value;
+    };
+    std::vector<Annotation> annotations;
+
+    // Whether window has the value for property.
+    bool has(HWND window, const GUID &property, const std::wstring &value) const
+    {
+        return std::any_of(annotations.begin(), annotations.end(), [&](const Annotation &a) {
+            return a.window == window && IsEqualGUID(a.property, property) && a.value == value;
+        });
+    }
+
+    HRESULT WINAPI SetHwndPropStr(HWND hwnd, DWORD, DWORD, MSAAPROPID idProp, LPCWSTR str) override
+    {
+        annotations.push_back({hwnd, idProp, str});
+        return S_OK;
+    }
+    HRESULT WINAPI QueryInterface(REFIID, void **object) override
+    {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG WINAPI AddRef() override { return 1; }
+    ULONG WINAPI Release() override { return 1; }
+    HRESULT WINAPI SetPropValue(const BYTE *, DWORD, MSAAPROPID, VARIANT) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI SetPropServer(const BYTE *, DWORD, const MSAAPROPID *, int, IAccPropServer *,
+                                 AnnoScope) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI ClearProps(const BYTE *, DWORD, const MSAAPROPID *, int) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI SetHwndProp(HWND, DWORD, DWORD, MSAAPROPID, VARIANT) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID *, int,
+                                     IAccPropServer *, AnnoScope) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI ClearHwndProps(HWND, DWORD, DWORD, const MSAAPROPID *, int) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE **, DWORD *) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI DecomposeHwndIdentityString(const BYTE *, DWORD, HWND *, DWORD *,
+                                               DWORD *) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID *, int, IAccPropServer *,
+                                      AnnoScope) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI ClearHmenuProps(HMENU, DWORD, const MSAAPROPID *, int) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI ComposeHmenuIdentityString(HMENU, DWORD, BYTE **, DWORD *) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI DecomposeHmenuIdentityString(const BYTE *, DWORD, HMENU *, DWORD *) override
+    {
+        return E_NOTIMPL;
+    }
+};
+
+// Wine's annotation service keeps nothing, so what is tested is what the layer gives it: the
+// name for Active Accessibility and for UI Automation, and the hint as the description and the
+// help text of both.
+TEST(Accessibility, NamesAndHintsReachBothInterfaces)
+{
+    static constexpr GUID NameForAutomation = {
+        0xC3A6921B, 0x4A99, 0x44F1, {0xBC, 0xA6, 0x61, 0x18, 0x70, 0x52, 0xC4, 0x31}};
+    static constexpr GUID HelpTextForAutomation = {
+        0x08555685, 0x0977, 0x45C7, {0xA7, 0xA6, 0xAB, 0xAF, 0x56, 0x84, 0x12, 0x1A}};
+    ProbeForm form;
+    form.first->SetAccessibleName(L"1. Faktor");
+    form.first->SetHint(L"Eingabefeld");
+    RecordedAnnotations service;
+    form.first->PublishAccessibleName(&service);
+    form.second->PublishAccessibleName(&service);
+    const HWND first = form.first->Handle();
+    EXPECT_TRUE(service.has(first, PROPID_ACC_NAME, L"1. Faktor"));
+    EXPECT_TRUE(service.has(first, NameForAutomation, L"1. Faktor"));
+    EXPECT_TRUE(service.has(first, PROPID_ACC_DESCRIPTION, L"Eingabefeld"));
+    EXPECT_TRUE(service.has(first, PROPID_ACC_HELP, L"Eingabefeld"));
+    EXPECT_TRUE(service.has(first, HelpTextForAutomation, L"Eingabefeld"));
+    EXPECT_EQ(std::count_if(service.annotations.begin(), service.annotations.end(),
+                            [&](const auto &a) { return a.window == form.second->Handle(); }),
+              0)
+        << "a control without name or hint is left as the system names it";
 }
 
 // What the form asks of Windows' keyboard cues, which Windows hands down to the controls.
