@@ -234,6 +234,7 @@ expect "sent edit: answered" "$(probe sendtext Faktor_zwei 35)" answered
 sleep 0.3
 type_text 1
 expect "sent edit: the caret stands after the new text" "$(probe text Faktor_zwei)" 351
+click Faktor_eins
 
 # --- Keypad Enter presses the focused button.
 key ctrl+a

@@ -157,5 +157,37 @@ files_now >"$scratch/files-after"
 msi_expect "uninstall: no file left that the install made" \
     "$(comm -13 "$scratch/files-before" "$scratch/files-after" | grep -v '^./windows/Installer/' |
         tr '\n' ' ')" ""
+# --- A double-click installs with the full user interface, which shows only the dialogs that
+# the package brings: a German progress while it works, and a German last word.
+dialogs=$(msi_table "$msi" Dialog | cut -f1 | sort | tr '\n' ' ')
+msi_expect "double-click: the package's dialogs" "$dialogs" \
+    "CancelDlg ExitDlg FatalErrorDlg ProgressDlg UserExitDlg "
+msi_expect "double-click: the progress shows before the work, the last word after it" \
+    "$(msi_table "$msi" InstallUISequence | awk -F'\t' '$1 ~ /Dlg$|^ExecuteAction$/ { print $1, $3 }' |
+        sort -k2,2n | tr '\n' ',')" \
+    "FatalErrorDlg -3,UserExitDlg -2,ExitDlg -1,ProgressDlg 1280,ExecuteAction 1300,"
+dialog_says() { # dialog_says TEXT: the installer's dialog shows TEXT
+    msi_wine "$PWD/build/windows/tests/probe.exe" dialog Rechenblatt 2>/dev/null | grep -q "$1"
+}
+msi_wine msiexec /i "$(winepath_of "$msi")" >/dev/null 2>&1 &
+double_click=$!
+pids+=($double_click)
+if wait_for 60 dialog_says 'Rechenblatt ist eingerichtet'; then
+    pass "double-click: a German last word says that Rechenblatt is installed"
+    [ -n "${SCREENSHOT_DIR:-}" ] && import -window root "$SCREENSHOT_DIR/windows-msi-done.png"
+    xdotool search --name '^Rechenblatt$' windowactivate --sync key Return 2>/dev/null
+    wait_for 20 sh -c "! kill -0 $double_click 2>/dev/null" &&
+        pass "double-click: \"Fertig\" ends the installer" ||
+        fail "double-click: the installer did not end at \"Fertig\""
+    [ -f "$program_dir/rechenblatt.exe" ] && pass "double-click: the program is installed" ||
+        fail "double-click: the program was not installed"
+else
+    fail "double-click: no last word: '$(msi_wine "$PWD/build/windows/tests/probe.exe" dialog Rechenblatt 2>/dev/null)'"
+    kill "$double_click" 2>/dev/null
+fi
+wait "$double_click" 2>/dev/null
+msiexec_quiet /x "$(winepath_of "$msi")"
+[ ! -e "$program_dir" ] || fail "double-click: the program's folder stayed after /x"
+
 msi_wine wineserver -k >/dev/null 2>&1
 rm -rf "$msi_prefix"

@@ -14,6 +14,17 @@ cp "$here/rechenblatt.ico" "$work/rechenblatt.ico"
 cd "$work"
 wixl --arch x64 -D Version="$version" -D Exe=rechenblatt.exe -D Icon=rechenblatt.ico \
     -o package.msi "$here/rechenblatt.wxs"
+# A double-click installs with the full user interface, which shows only what the package
+# brings: its German dialogs (a progress while it works, a last word when it is done, cancelled
+# or failed), imported as tables, since wixl makes no dialogs.
+for table in "$here"/ui/*.idt; do
+    msibuild package.msi -i "$table"
+done
+msibuild package.msi -q "INSERT INTO \`Property\` (\`Property\`, \`Value\`) VALUES ('DefaultUIFont', 'DlgFont8')"
+for row in "ProgressDlg 1280" "ExitDlg -1" "UserExitDlg -2" "FatalErrorDlg -3"; do
+    read -r dialog sequence <<<"$row"
+    msibuild package.msi -q "INSERT INTO \`InstallUISequence\` (\`Action\`, \`Sequence\`) VALUES ('$dialog', $sequence)"
+done
 # wixl writes an English template language and no subject of ours into the summary; the
 # package code it writes is kept new for every package.
 msibuild package.msi -s "Rechenblatt $version" "Das Rechenblatt-Team" "x64;1031" \

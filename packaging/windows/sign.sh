@@ -12,10 +12,12 @@ command -v osslsigncode >/dev/null || {
 }
 timestamp=()
 [ -n "${WINDOWS_SIGN_TIMESTAMP:-}" ] && timestamp=(-ts "$WINDOWS_SIGN_TIMESTAMP")
-signed=$(mktemp "${file}.XXXXXX")
-# The password goes through a file, not the command line that other users can read.
-password=$(mktemp)
-trap 'rm -f "$signed" "$password"' EXIT
+# osslsigncode writes only a new file; the password goes to it through a file, not the command
+# line that other users can read.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+signed=$work/signed
+password=$work/password
 printf '%s' "${WINDOWS_SIGN_PASSWORD:-}" >"$password"
 osslsigncode sign -pkcs12 "$WINDOWS_SIGN_PFX" -readpass "$password" -h sha256 \
     -n "Rechenblatt" "${timestamp[@]}" -in "$file" -out "$signed" >/dev/null

@@ -3,7 +3,7 @@
 // Usage: probe focus | box | boxcentre | window | hint | close | text NAME | where NAME
 //        | rect NAME | press NAME
 //        | settext NAME TEXT | setfocus NAME | sendpress NAME | sendtext NAME TEXT
-//        | pushed NAME | selection NAME
+//        | pushed NAME | selection NAME | dialog TITLE
 // NAME is a control's name in the form description: Faktor_eins, Faktor_zwei, Button1, RE, RE2,
 // RE3. Prints the answer on one line; exits 1 when the window or the control is not there.
 #include <windows.h>
@@ -137,6 +137,21 @@ int main(int argc, char *argv[])
 {
     if (argc < 2)
         return 2;
+    if (std::string(argv[1]) == "dialog" && argc >= 3) {
+        // The texts of a visible window of any program with that title, and of its controls,
+        // "|" after each: what an installer's dialog says.
+        const HWND dialog = FindWindowW(nullptr, wide(argv[2]).c_str());
+        if (!dialog || !IsWindowVisible(dialog)) {
+            std::puts("none");
+            return 0;
+        }
+        std::wstring texts;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (IsWindowVisible(child))
+                texts += textOf(child) + L"|";
+        std::puts(utf8(texts).c_str());
+        return 0;
+    }
     s_form = FindWindowW(L"Rechenblatt.TForm", nullptr);
     if (!s_form) {
         std::puts("no window");

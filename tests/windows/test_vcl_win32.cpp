@@ -123,6 +123,8 @@ void setKey(int key, bool down)
 bool s_menuSeen = false;
 std::wstring s_menuItems;
 RECT s_menuRect{};
+// Where the control with the focus was while the menu was open.
+RECT s_focusRect{};
 
 void closeMenuSoon()
 {
@@ -136,6 +138,7 @@ void closeMenuSoon()
         s_menuRect = {};
         if (s_menuSeen)
             GetWindowRect(menu, &s_menuRect);
+        GetWindowRect(GetFocus(), &s_focusRect);
         if (const auto items = reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0))) {
             for (int i = 0; i < GetMenuItemCount(items); ++i) {
                 wchar_t text[64] = {};
@@ -716,6 +719,8 @@ TEST(ContextMenu, FromTheKeyboardOpensAtTheControl)
 {
     ProbeForm form;
     ASSERT_TRUE(form.shownWithFocusInFirst());
+    // The window manager may still move the window it has just framed.
+    processFor(300);
     for (TWinControl *control : {static_cast<TWinControl *>(form.first),
                                  static_cast<TWinControl *>(form.column)}) {
         form.FocusControl(control);
@@ -724,8 +729,7 @@ TEST(ContextMenu, FromTheKeyboardOpensAtTheControl)
                      reinterpret_cast<WPARAM>(control->Handle()), MAKELPARAM(-1, -1));
         processFor(450);
         ASSERT_TRUE(s_menuSeen);
-        RECT rect{};
-        GetWindowRect(control->Handle(), &rect);
+        const RECT &rect = s_focusRect;
         EXPECT_LE(std::abs(s_menuRect.left - rect.left), 20) << "the menu opened at the control";
         EXPECT_LE(std::abs(s_menuRect.top - rect.bottom), 20) << "the menu opened below it";
     }
