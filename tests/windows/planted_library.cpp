@@ -10,7 +10,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/)
         return TRUE;
     std::wstring path(MAX_PATH, L'\0');
     path.resize(GetModuleFileNameW(instance, path.data(), MAX_PATH));
-    path = path.substr(0, path.find_last_of(L"\\/") + 1) + L"planted-library-loaded";
+    path.replace(path.find_last_of(L"\\/") + 1, std::wstring::npos, L"planted-library-loaded");
     const HANDLE marker = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (marker != INVALID_HANDLE_VALUE)

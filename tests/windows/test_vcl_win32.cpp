@@ -622,13 +622,12 @@ bool sendFromOutside(HWND target, const OutsideCase &outside, std::atomic<bool> 
         // A screen reader pushes the button in, then presses it.
         SendMessageTimeoutW(target, BM_SETSTATE, TRUE, 0, SMTO_NORMAL, 1000, &result);
     static const wchar_t text[] = L"77";
-    const LPARAM lParam =
-        outside.message == WM_SETTEXT || outside.message == EM_REPLACESEL
-            ? reinterpret_cast<LPARAM>(text)
-            : 0;
+    const LPARAM lParam = outside.message == WM_SETTEXT || outside.message == EM_REPLACESEL
+                              ? reinterpret_cast<LPARAM>(text)
+                              : 0;
     const WPARAM wParam = outside.message == EM_REPLACESEL ? TRUE : 0;
-    const bool inTime =
-        SendMessageTimeoutW(target, outside.message, wParam, lParam, SMTO_NORMAL, 1000, &result) != 0;
+    const bool inTime = SendMessageTimeoutW(target, outside.message, wParam, lParam, SMTO_NORMAL,
+                                            1000, &result) != 0;
     answered = inTime;
     return inTime;
 }
@@ -672,17 +671,13 @@ TEST_P(FromOutside, SenderIsAnsweredBeforeTheRefusalBox)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FromOutside,
-                         testing::Values(OutsideCase{"Press", BM_CLICK, true},
-                                         OutsideCase{"SetText", WM_SETTEXT, false},
-                                         OutsideCase{"ReplaceSelection", EM_REPLACESEL, false},
-                                         OutsideCase{"Paste", WM_PASTE, false},
-                                         OutsideCase{"Cut", WM_CUT, false},
-                                         OutsideCase{"Clear", WM_CLEAR, false},
-                                         OutsideCase{"Undo", WM_UNDO, false}),
-                         [](const testing::TestParamInfo<OutsideCase> &info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FromOutside,
+    testing::Values(OutsideCase{"Press", BM_CLICK, true}, OutsideCase{"SetText", WM_SETTEXT, false},
+                    OutsideCase{"ReplaceSelection", EM_REPLACESEL, false},
+                    OutsideCase{"Paste", WM_PASTE, false}, OutsideCase{"Cut", WM_CUT, false},
+                    OutsideCase{"Clear", WM_CLEAR, false}, OutsideCase{"Undo", WM_UNDO, false}),
+    [](const testing::TestParamInfo<OutsideCase> &info) { return info.param.name; });
 
 TEST(FromOutside, AcceptedPressAndTextArriveWithTheCaretAfterTheText)
 {
@@ -721,12 +716,12 @@ TEST(ContextMenu, FromTheKeyboardOpensAtTheControl)
     ASSERT_TRUE(form.shownWithFocusInFirst());
     // The window manager may still move the window it has just framed.
     processFor(300);
-    for (TWinControl *control : {static_cast<TWinControl *>(form.first),
-                                 static_cast<TWinControl *>(form.column)}) {
+    for (TWinControl *control :
+         {static_cast<TWinControl *>(form.first), static_cast<TWinControl *>(form.column)}) {
         form.FocusControl(control);
         closeMenuSoon();
-        PostMessageW(control->Handle(), WM_CONTEXTMENU,
-                     reinterpret_cast<WPARAM>(control->Handle()), MAKELPARAM(-1, -1));
+        PostMessageW(control->Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control->Handle()),
+                     MAKELPARAM(-1, -1));
         processFor(450);
         ASSERT_TRUE(s_menuSeen);
         const RECT &rect = s_focusRect;
@@ -852,7 +847,8 @@ LRESULT CALLBACK hookEditsAsTheyAreMade(int code, WPARAM wParam, LPARAM lParam)
 TEST(Keyboard, EnterAndEscGoNowhereInAField)
 {
     s_charsReachingTheSystem.clear();
-    s_creationHook = SetWindowsHookExW(WH_CBT, hookEditsAsTheyAreMade, nullptr, GetCurrentThreadId());
+    s_creationHook =
+        SetWindowsHookExW(WH_CBT, hookEditsAsTheyAreMade, nullptr, GetCurrentThreadId());
     ProbeForm form;
     UnhookWindowsHookEx(s_creationHook);
     ASSERT_TRUE(form.shownWithFocusInFirst());
@@ -914,8 +910,8 @@ public:
     {
         return E_NOTIMPL;
     }
-    HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID *, int,
-                                     IAccPropServer *, AnnoScope) override
+    HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID *, int, IAccPropServer *,
+                                     AnnoScope) override
     {
         return E_NOTIMPL;
     }
@@ -933,10 +929,7 @@ public:
         return E_NOTIMPL;
     }
     HRESULT WINAPI SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
-    HRESULT WINAPI SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override
-    {
-        return E_NOTIMPL;
-    }
+    HRESULT WINAPI SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override { return E_NOTIMPL; }
     HRESULT WINAPI SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID *, int, IAccPropServer *,
                                       AnnoScope) override
     {

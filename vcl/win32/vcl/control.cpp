@@ -164,8 +164,8 @@ void TWinControl::PublishAccessibleName(IAccPropServices *Services)
     if (!Services)
         return;
     const auto annotate = [&](const GUID &property, const String &value) {
-        Services->SetHwndPropStr(Handle(), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                 property, value.c_str());
+        Services->SetHwndPropStr(Handle(), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property,
+                                 value.c_str());
     };
     if (!m_accessibleName.empty()) {
         annotate(PROPID_ACC_NAME, m_accessibleName);

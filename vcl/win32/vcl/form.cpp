@@ -73,7 +73,8 @@ const MonitorScaling &monitorScaling()
             return reinterpret_cast<void (*)()>(GetProcAddress(user, name));
         };
         MonitorScaling found;
-        found.pixelsPerInchOf = reinterpret_cast<MonitorScaling::ForWindow>(lookUp("GetDpiForWindow"));
+        found.pixelsPerInchOf =
+            reinterpret_cast<MonitorScaling::ForWindow>(lookUp("GetDpiForWindow"));
         found.adjustWindowRect =
             reinterpret_cast<MonitorScaling::AdjustRect>(lookUp("AdjustWindowRectExForDpi"));
         return found;

@@ -32,7 +32,8 @@ LRESULT TRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         const bool ctrl = GetKeyState(VK_CONTROL) < 0;
         const bool shift = GetKeyState(VK_SHIFT) < 0;
         const bool alt = GetKeyState(VK_MENU) < 0;
-        if (!alt && ((wParam == 'V' && ctrl && !shift) || (wParam == VK_INSERT && shift && !ctrl))) {
+        if (!alt &&
+            ((wParam == 'V' && ctrl && !shift) || (wParam == VK_INSERT && shift && !ctrl))) {
             pastePlainText();
             return 0;
         }
