@@ -326,36 +326,44 @@ start_program && {
 }
 close_display
 
-# --- A screen of 192 pixels per inch, as Wine's setting makes it, in a copy of the prefix: the
-# program is aware of it, so the layout grows with the form's font instead of being stretched.
+# --- Screens of 120 and 192 pixels per inch, as Wine's setting makes them, each in a copy of
+# the prefix: the program is aware of them, so the layout grows with the form's font instead of
+# being stretched. The first field is designed 113 x 28 at 96 pixels per inch; the stand-in
+# font's height sets the exact factor.
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-WINEPREFIX=$prefix timeout 30 "$wineserver" -w 2>/dev/null
-rm -rf "$prefix-192"
-cp -a "$prefix" "$prefix-192"
-prefix=$prefix-192
-for key in 'HKCU\Control Panel\Desktop' \
-    'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
-    wine_run reg add "$key" /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1
+program_prefix=$prefix
+for setting in "120 125 170 32" "192 180 240 45"; do
+    read -r ppi least_width most_width least_height <<<"$setting"
+    prefix=$program_prefix-$ppi
+    WINEPREFIX=$program_prefix timeout 30 "$wineserver" -w 2>/dev/null
+    rm -rf "$prefix"
+    cp -a "$program_prefix" "$prefix"
+    for key in 'HKCU\Control Panel\Desktop' \
+        'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+        wine_run reg add "$key" /v LogPixels /t REG_DWORD /d "$ppi" /f >/dev/null 2>&1
+    done
+    WINEPREFIX=$prefix timeout 30 "$wineserver" -w 2>/dev/null
+    open_display 1600x1000
+    start_program && {
+        read -r _ _ field_width field_height < <(probe rect Faktor_eins)
+        read -r button_left _ button_width _ < <(probe rect Button1)
+        read -r left top right bottom < <(probe window)
+        [ "$field_width" -ge "$least_width" ] && [ "$field_width" -le "$most_width" ] &&
+            [ "$field_height" -ge "$least_height" ] &&
+            pass "$ppi ppi: the first field is ${field_width} x ${field_height}, scaled with the font" ||
+            fail "$ppi ppi: the first field is ${field_width} x ${field_height}, not scaled"
+        [ $((button_left + button_width)) -le "$right" ] && [ "$right" -le 1600 ] &&
+            [ "$bottom" -le 1000 ] && [ "$left" -ge 0 ] && [ "$top" -ge 0 ] &&
+            pass "$ppi ppi: the button is inside the window, and the window on the screen" ||
+            fail "$ppi ppi: the button ends at $((button_left + button_width)), the window at $left,$top to $right,$bottom"
+        click Button1
+        expect "$ppi ppi: the worked example" "$(probe text RE3)" "24||120||504|||3576|====|"
+        [ -n "${SCREENSHOT_DIR:-}" ] && import -window "$win" "$SCREENSHOT_DIR/windows-${ppi}ppi.png"
+        stop_program
+    }
+    close_display
 done
-WINEPREFIX=$prefix timeout 30 "$wineserver" -w 2>/dev/null
-open_display 1600x1000
-start_program && {
-    read -r _ _ field_width field_height < <(probe rect Faktor_eins)
-    read -r button_left _ button_width _ < <(probe rect Button1)
-    read -r left top right bottom < <(probe window)
-    # Designed 113 x 28 at 96 pixels per inch; the stand-in font's height sets the exact factor.
-    [ "$field_width" -ge 180 ] && [ "$field_width" -le 240 ] && [ "$field_height" -ge 45 ] &&
-        pass "192 ppi: the first field is ${field_width} x ${field_height}, scaled with the font" ||
-        fail "192 ppi: the first field is ${field_width} x ${field_height}, not scaled"
-    [ $((button_left + button_width)) -le "$right" ] && [ "$right" -le 1600 ] &&
-        [ "$bottom" -le 1000 ] && [ "$left" -ge 0 ] && [ "$top" -ge 0 ] &&
-        pass "192 ppi: the button is inside the window, and the window on the screen" ||
-        fail "192 ppi: the button ends at $((button_left + button_width)), the window at $left,$top to $right,$bottom"
-    [ -n "${SCREENSHOT_DIR:-}" ] && import -window root "$SCREENSHOT_DIR/windows-192ppi.png"
-    stop_program
-}
-close_display
-prefix=${prefix%-192}
+prefix=$program_prefix
 
 # --- Two monitors: the box is centred on the monitor that shows the window, not the pointer's.
 if TWO_MONITORS=1 open_display 1024x768 && start_program; then

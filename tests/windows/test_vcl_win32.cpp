@@ -679,6 +679,39 @@ INSTANTIATE_TEST_SUITE_P(
                     OutsideCase{"Clear", WM_CLEAR, false}, OutsideCase{"Undo", WM_UNDO, false}),
     [](const testing::TestParamInfo<OutsideCase> &info) { return info.param.name; });
 
+// A helper's focus call from its own thread, joined to the program's input as helpers join it:
+// the call returns at once, and the exit event it causes runs afterwards.
+TEST(FromOutside, FocusCallReturnsBeforeTheRefusalBox)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    std::atomic<bool> boxClosed{false};
+    form.first->OnExit = [&](TObject *) {
+        ++form.firstExits;
+        processFor(1500);
+        boxClosed = true;
+        form.first->SetFocus();
+    };
+    const DWORD programThread = GetCurrentThreadId();
+    const HWND target = form.second->Handle();
+    std::atomic<bool> returnedBeforeTheBoxClosed{false};
+    std::atomic<bool> done{false};
+    std::thread helper([&] {
+        AttachThreadInput(GetCurrentThreadId(), programThread, TRUE);
+        SetFocus(target);
+        returnedBeforeTheBoxClosed = !boxClosed;
+        AttachThreadInput(GetCurrentThreadId(), programThread, FALSE);
+        done = true;
+    });
+    EXPECT_TRUE(processUntil([&] { return done.load() && boxClosed.load(); }, 4000));
+    helper.join();
+    processFor(50);
+    EXPECT_TRUE(returnedBeforeTheBoxClosed);
+    EXPECT_EQ(form.firstExits, 1);
+    EXPECT_EQ(GetFocus(), form.first->Handle());
+    EXPECT_EQ(form.secondExits, 0);
+}
+
 TEST(FromOutside, AcceptedPressAndTextArriveWithTheCaretAfterTheText)
 {
     ProbeForm form;
