@@ -102,7 +102,12 @@ click() {
 }
 key() { xdotool key --delay 30 "$@"; sleep 0.2; }
 type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
-box_open() { [ "$(probe box)" != none ]; }
+# A box is open once it shows and the window manager has made it the active window, so that
+# the keys that close it reach it.
+box_open() {
+    [ "$(probe box)" != none ] &&
+        [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = rechenblatt ]
+}
 expect() { # expect WHAT ACTUAL EXPECTED
     [ "$2" = "$3" ] && pass "$1" || fail "$1: '$2', expected '$3'"
 }
