@@ -175,7 +175,10 @@ pids+=($double_click)
 if wait_for 60 dialog_says 'Rechenblatt ist eingerichtet'; then
     pass "double-click: a German last word says that Rechenblatt is installed"
     [ -n "${SCREENSHOT_DIR:-}" ] && import -window root "$SCREENSHOT_DIR/windows-msi-done.png"
-    xdotool search --name '^Rechenblatt$' windowactivate --sync key Return 2>/dev/null
+    # Real key presses (XTEST) to the activated dialog: a key sent to a window that it closes
+    # leaves its release undelivered, and the next program's boxes ignore Return.
+    xdotool search --limit 1 --name '^Rechenblatt$' windowactivate --sync 2>/dev/null
+    xdotool key Return
     wait_for 20 sh -c "! kill -0 $double_click 2>/dev/null" &&
         pass "double-click: \"Fertig\" ends the installer" ||
         fail "double-click: the installer did not end at \"Fertig\""
