@@ -3,9 +3,9 @@
 
 #include "vcl/application.h"
 #include "vcl/button.h"
+#include "vcl/core/placement.h"
 #include "vcl/edit.h"
 #include "vcl/form.h"
-#include "vcl/placement.h"
 #include "vcl/richedit.h"
 
 #include <commctrl.h>

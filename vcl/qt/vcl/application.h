@@ -1,6 +1,7 @@
 // The application object, its title, and the boundary around every event handler.
 #pragma once
 
+#include "vcl/core/handler.h"
 #include "vcl/dialogs.h"
 #include "vcl/sysutils.h"
 
@@ -61,23 +62,5 @@ private:
 // its first ".", every character after the first in lower case.
 QString TitleFromFileName(const QString &FileName);
 QString ApplicationTitle();
-
-// Runs an event handler. An exception that leaves it ends it there and is shown in the error
-// box, so that nothing unwinds through the toolkit's event loop. Returns whether the handler
-// finished normally.
-template <typename Handler> bool CallHandler(Handler &&handler) noexcept
-{
-    try {
-        std::forward<Handler>(handler)();
-        return true;
-    } catch (const Exception &e) {
-        ShowException(e.Message());
-    } catch (const std::exception &e) {
-        ShowException(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        ShowException(QStringLiteral("Unbekannter Fehler"));
-    }
-    return false;
-}
 
 } // namespace vcl

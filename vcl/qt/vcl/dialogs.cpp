@@ -2,8 +2,8 @@
 #include "vcl/dialogs.h"
 
 #include "vcl/application.h"
+#include "vcl/core/texts.h"
 #include "vcl/form.h"
-#include "vcl/texts.h"
 
 #include <QApplication>
 #include <QEvent>

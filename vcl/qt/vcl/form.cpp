@@ -2,9 +2,9 @@
 #include "vcl/form.h"
 
 #include "vcl/application.h"
+#include "vcl/core/placement.h"
 #include "vcl/edit.h"
 #include "vcl/label.h"
-#include "vcl/placement.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -58,12 +58,6 @@ bool fromTouch(const QMouseEvent *mouse)
     return device && device->type() == QInputDevice::DeviceType::TouchScreen;
 }
 
-// A control with an exit event: leaving it is judged before the focus may go elsewhere.
-bool guardsItsExit(const QWidget *control)
-{
-    return qobject_cast<const TEdit *>(control) && control->isEnabled() && control->isVisible();
-}
-
 } // namespace
 
 QPoint KeepOnScreen(const QRect &frame, const QRect &area)
@@ -84,7 +78,7 @@ TForm::TForm(QWidget *parent) : QWidget(parent)
     connect(&m_frameCheckTimer, &QTimer::timeout, this, &TForm::placeByFrame);
     m_turnedAwayTimer.setSingleShot(true);
     m_turnedAwayTimer.setInterval(0);
-    connect(&m_turnedAwayTimer, &QTimer::timeout, this, &TForm::moveTurnedAway);
+    connect(&m_turnedAwayTimer, &QTimer::timeout, this, [this] { m_core.MakeTurnedAwayMove(); });
     m_inputEchoTimer.setSingleShot(true);
     m_inputEchoTimer.setInterval(InputEchoWindow);
     connect(&m_inputEchoTimer, &QTimer::timeout, this, [this] { m_inputEcho.clear(); });
@@ -156,19 +150,8 @@ void TForm::showEvent(QShowEvent *event)
     if (!m_shown) {
         m_shown = true;
         keepOnScreen();
-        // No active control is set: the first control in tab order gets the focus, entered as
-        // if by the program, so an edit field starts with its text selected.
-        if (!focusWidget()) {
-            for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
-                if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
-                    if (auto *edit = qobject_cast<TEdit *>(w))
-                        edit->SetFocus();
-                    else
-                        FocusControl(w);
-                    break;
-                }
-            }
-        }
+        // No active control is set: the first control in tab order gets the focus.
+        m_core.Shown();
     }
 }
 
@@ -218,7 +201,7 @@ QWidget *TForm::widgetOf(Control control)
     return static_cast<QWidget *>(const_cast<void *>(control));
 }
 
-TFocusRule::Control TForm::FocusedControl() const
+TFormCore::Control TForm::FocusedControl() const
 {
     return controlOf(focusWidget(), this);
 }
@@ -228,9 +211,19 @@ bool TForm::HasExit(Control control) const
     return qobject_cast<const TEdit *>(widgetOf(control)) != nullptr;
 }
 
-bool TForm::GuardsExit(Control control) const
+bool TForm::IsLive(Control control) const
 {
-    return guardsItsExit(widgetOf(control));
+    const QWidget *widget = widgetOf(control);
+    return widget->isEnabled() && widget->isVisible();
+}
+
+TFormCore::Control TForm::FirstInTabOrder() const
+{
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this))
+            return w;
+    }
+    return nullptr;
 }
 
 bool TForm::RunExit(Control field)
@@ -250,32 +243,38 @@ void TForm::SetNativeFocus(Control control, TFocusCause cause)
         edit->selectAll();
 }
 
+void TForm::ReturnNativeFocus(Control control)
+{
+    widgetOf(control)->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::MoveLater()
+{
+    m_turnedAwayTimer.start();
+}
+
+void TForm::TellFocus(Control control)
+{
+    QAccessibleEvent focused(widgetOf(control), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
+}
+
 void TForm::childEvent(QChildEvent *event)
 {
     // A control that is going away holds the focus no more.
     if (event->removed())
-        m_rule.Forget(event->child());
+        m_core.Forget(event->child());
     QWidget::childEvent(event);
-}
-
-bool TForm::moveFocus(QWidget *target, Qt::FocusReason reason)
-{
-    const QPointer<QWidget> guarded = target;
-    // The exit event may take the target away.
-    return m_rule.Move(controlOf(target, this), [&] {
-        if (guarded)
-            guarded->setFocus(reason);
-    }) && guarded;
 }
 
 bool TForm::FocusControl(QWidget *Control)
 {
-    return m_rule.FocusControl(controlOf(Control, this));
+    return m_core.FocusControl(controlOf(Control, this));
 }
 
 bool TForm::PrepareInput(QWidget *Control)
 {
-    return m_rule.PrepareInput(controlOf(Control, this));
+    return m_core.PrepareInput(controlOf(Control, this));
 }
 
 void TForm::ExpectInputEcho(const QString &text)
@@ -305,7 +304,7 @@ bool TForm::focusNextPrevChild(bool next)
     // In an inactive window the toolkit moves the focus without telling the controls; the rule
     // takes the control it lands on as holding the focus all the same.
     bool moved = false;
-    if (!m_rule.Move(nullptr, [&] { moved = QWidget::focusNextPrevChild(next); }))
+    if (!m_core.Rule().Move(nullptr, [&] { moved = QWidget::focusNextPrevChild(next); }))
         return true; // the key is used up: the move was abandoned
     return moved;
 }
@@ -324,35 +323,34 @@ QWidget *TForm::focusTargetAt(QPoint pos) const
     return nullptr;
 }
 
-bool TForm::allowPressAt(QPoint pos)
+TFormCore::Control TForm::pressTargetAt(QPoint pos) const
 {
-    return m_rule.AllowPress(controlOf(focusTargetAt(pos), this));
+    return controlOf(focusTargetAt(pos), this);
 }
 
 bool TForm::filterWindowInput(QEvent *event)
 {
     // The mouse events the platform makes of a swallowed touch go nowhere either.
-    if (m_swallowTouch && isMouseEvent(event) && fromTouch(static_cast<QMouseEvent *>(event)))
+    if (m_core.Swallows(TPointer::Touch) && isMouseEvent(event) &&
+        fromTouch(static_cast<QMouseEvent *>(event)))
         return true;
 
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         hideHint();
-        m_swallowMouse = !allowPressAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-        return m_swallowMouse;
+        return m_core.PressBegins(
+            pressTargetAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
     case QEvent::MouseButtonDblClick:
         // Follows the second press of a double click, which was judged as a press already.
-        return m_swallowMouse;
+        return m_core.Swallows();
     case QEvent::MouseMove: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->buttons() == Qt::NoButton) {
-            // The release of a swallowed press may have gone to a message box's own loop; a
-            // move with no button held shows that the press is over all the same.
-            m_swallowMouse = false;
+            m_core.PointerFree();
             trackHint(mouse->position().toPoint(), mouse->globalPosition().toPoint());
         }
         // A swallowed press selects nothing by dragging on.
-        return m_swallowMouse;
+        return m_core.Swallows();
     }
     case QEvent::Enter: {
         // A pointer that jumps into the window may bring no move at all, just its position.
@@ -360,26 +358,22 @@ bool TForm::filterWindowInput(QEvent *event)
         trackHint(enter->position().toPoint(), enter->globalPosition().toPoint());
         return false;
     }
-    case QEvent::MouseButtonRelease: {
-        const bool swallow = m_swallowMouse;
-        if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
-            m_swallowMouse = false;
-        return swallow;
-    }
+    case QEvent::MouseButtonRelease:
+        return m_core.PressReleased(static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton);
     case QEvent::ContextMenu:
         // The menu that a swallowed right press would open.
-        return m_swallowMouse;
+        return m_core.Swallows();
     case QEvent::TouchBegin: {
         hideHint();
         const auto *touch = static_cast<QTouchEvent *>(event);
-        m_swallowTouch = !touch->points().isEmpty() &&
-                         !allowPressAt(touch->points().front().position().toPoint());
-        return m_swallowTouch;
+        return !touch->points().isEmpty() &&
+               m_core.PressBegins(pressTargetAt(touch->points().front().position().toPoint()),
+                                  TPointer::Touch);
     }
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
-        return m_swallowTouch;
+        return m_core.Swallows(TPointer::Touch);
     case QEvent::Expose:
         // Placed once more as soon as the window manager has framed the window.
         if (m_frameChecks == 0 && !m_frameCheckTimer.isActive())
@@ -394,45 +388,18 @@ bool TForm::filterWindowInput(QEvent *event)
     }
 }
 
-void TForm::turnAway(QWidget *entered, Qt::FocusReason reason)
-{
-    // The focus goes straight back; the entered control sees neither its entry nor its exit.
-    QWidget *field = widgetOf(m_rule.Held());
-    {
-        const TFocusRule::TurningAway turning(m_rule, entered);
-        field->setFocus(Qt::OtherFocusReason);
-    }
-    // Then the move is made as the form makes every move, once the toolkit has finished with
-    // the one it began.
-    m_turnedAway = TurnedAway{
-        field, entered, reason == Qt::ActiveWindowFocusReason ? Qt::OtherFocusReason : reason};
-    m_turnedAwayTimer.start();
-}
-
-void TForm::moveTurnedAway()
-{
-    const TurnedAway move = std::exchange(m_turnedAway, TurnedAway{});
-    if (!move.field || !move.target)
-        return;
-    const auto cause =
-        move.reason == Qt::MouseFocusReason ? TFocusCause::Mouse : TFocusCause::Program;
-    if (!m_rule.MoveTurnedAway(move.field, move.target, cause)) {
-        // Assistive technology was told of the turned-away control last.
-        QAccessibleEvent focused(move.field, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focused);
-    }
-}
-
 bool TForm::filterControlFocus(QWidget *control, QEvent *event)
 {
-    if (m_rule.IsTurningAway()) {
+    if (m_core.IsTurningAway()) {
         // The control being turned away never had the focus, so it does not lose it either.
-        return event->type() == QEvent::FocusOut && m_rule.HidesFocusOut(control);
+        return event->type() == QEvent::FocusOut && m_core.HidesFocusOut(control);
     }
-    if (event->type() != QEvent::FocusIn || !m_rule.ControlEntered(control))
+    if (event->type() != QEvent::FocusIn)
         return false;
-    turnAway(control, static_cast<QFocusEvent *>(event)->reason());
-    return true;
+    // A control entered unasked is turned away and entered later, for the same reason.
+    const auto reason = static_cast<QFocusEvent *>(event)->reason();
+    return m_core.ControlEntered(control, reason == Qt::MouseFocusReason ? TFocusCause::Mouse
+                                                                         : TFocusCause::Program);
 }
 
 void TForm::trackHint(QPoint pos, QPoint globalPos)

@@ -8,7 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "vcl/focusrule.h"
+#include "vcl/core/design.h"
+#include "vcl/core/formcore.h"
 
 #include <optional>
 
@@ -43,21 +44,13 @@ QPoint KeepOnScreen(const QRect &frame, const QRect &area);
 // control is entered, before any input reaches it, and then made the proper way. Whatever acts
 // on a control as input (an assistive press of a button, an assistive edit of a field) acts as
 // the user would: the focus goes there first, by this rule, and a refused move changes nothing.
-class TForm : public QWidget, private TFocusRule::Platform
+class TForm : public QWidget, public TFormDesign, private TFormCore::Platform
 {
     Q_OBJECT
 
 public:
     explicit TForm(QWidget *parent = nullptr);
     ~TForm() override;
-
-    // The designed text height of the form's font; layouts are scaled by the real one over it.
-    static constexpr int DesignTextHeight = 13;
-    // The screen the description was laid out for, in pixels per inch.
-    static constexpr int DesignPixelsPerInch = 96;
-    // Delays of a hint: shown once the mouse has rested this long on a control, hidden after.
-    static constexpr int HintPause = 500;
-    static constexpr int HintHidePause = 2500;
     // The window frame the description's outer size was designed with: a thin border and a
     // caption. It stands in for the real one until the window manager has framed the window.
     static constexpr QMargins DesignFrame{4, 23, 4, 4};
@@ -93,21 +86,22 @@ protected:
     void childEvent(QChildEvent *event) override;
 
 private:
-    // What the focus rule asks of the toolkit.
-    using Control = TFocusRule::Control;
+    // What the form's core asks of the toolkit.
+    using Control = TFormCore::Control;
     Control FocusedControl() const override;
     bool HasExit(Control control) const override;
-    bool GuardsExit(Control control) const override;
+    bool IsLive(Control control) const override;
+    Control FirstInTabOrder() const override;
     bool RunExit(Control field) override;
     void SetNativeFocus(Control control, TFocusCause cause) override;
+    void ReturnNativeFocus(Control control) override;
+    void MoveLater() override;
+    void TellFocus(Control control) override;
 
-    bool moveFocus(QWidget *target, Qt::FocusReason reason);
-    bool allowPressAt(QPoint pos);
+    Control pressTargetAt(QPoint pos) const;
     bool filterWindowInput(QEvent *event);
     bool filterControlFocus(QWidget *control, QEvent *event);
     bool isInputEcho(QEvent *event);
-    void turnAway(QWidget *entered, Qt::FocusReason reason);
-    void moveTurnedAway();
     QWidget *focusTargetAt(QPoint pos) const;
     void scaleControls(double factor);
     void keepOnScreen();
@@ -118,23 +112,12 @@ private:
 
     static QWidget *widgetOf(Control control);
 
-    TFocusRule m_rule{*this};
-    // A move that was turned away, to be made properly once the toolkit is done with it.
-    struct TurnedAway
-    {
-        QPointer<QWidget> field;
-        QPointer<QWidget> target;
-        Qt::FocusReason reason = Qt::OtherFocusReason;
-    };
-    TurnedAway m_turnedAway;
+    TFormCore m_core{*this};
+    // The move that was turned away is made once the toolkit is done with its own.
     QTimer m_turnedAwayTimer;
     // The text an input method may send once more, until the timer runs out.
     QString m_inputEcho;
     QTimer m_inputEchoTimer;
-    // The rest of a press or a touch whose focus move was abandoned goes nowhere.
-    bool m_swallowMouse = false;
-    bool m_swallowTouch = false;
-
     bool m_shown = false;
     // Where the description places the window's frame, and how often the frame the window
     // manager gives the window has been looked for.

@@ -2,9 +2,9 @@
 #include "vcl/dialogs.h"
 
 #include "vcl/application.h"
+#include "vcl/core/placement.h"
+#include "vcl/core/texts.h"
 #include "vcl/form.h"
-#include "vcl/placement.h"
-#include "vcl/texts.h"
 
 #include <windows.h>
 

@@ -3,8 +3,8 @@
 
 #include "vcl/application.h"
 #include "vcl/button.h"
+#include "vcl/core/placement.h"
 #include "vcl/edit.h"
-#include "vcl/placement.h"
 
 #include <commctrl.h>
 #include <initguid.h>
@@ -26,12 +26,12 @@ constexpr UINT FinishSetupMessage = WM_APP + 2;
 
 constexpr WPARAM AnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
 
-TWinControl *widgetOf(TFocusRule::Control control)
+TWinControl *widgetOf(TFormCore::Control control)
 {
     return static_cast<TWinControl *>(const_cast<void *>(control));
 }
 
-TFocusRule::Control ruleControl(TWinControl *control)
+TFormCore::Control ruleControl(TWinControl *control)
 {
     return control;
 }
@@ -337,19 +337,8 @@ void TForm::Show(int ShowCommand)
     // No dialog manager tells the controls when to draw their focus rectangles: hidden while
     // the window was opened by the mouse, shown once the keyboard is used.
     SendMessageW(m_handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEFOCUS), 0);
-    // No active control is set: the first control in tab order gets the focus, entered as if by
-    // the program, so an edit field starts with its text selected.
-    if (!FocusedControl()) {
-        for (TWinControl *control : m_tabOrder) {
-            if (!IsWindowEnabled(control->Handle()) || !IsWindowVisible(control->Handle()))
-                continue;
-            if (auto *edit = dynamic_cast<TEdit *>(control))
-                edit->SetFocus();
-            else
-                FocusControl(control);
-            break;
-        }
-    }
+    // No active control is set: the first control in tab order gets the focus.
+    m_core.Shown();
 }
 
 void TForm::keepOnScreen()
@@ -392,10 +381,10 @@ TWinControl *TForm::controlOf(HWND handle) const
 
 TWinControl *TForm::HeldControl() const
 {
-    return widgetOf(m_rule.Held());
+    return widgetOf(m_core.Held());
 }
 
-TFocusRule::Control TForm::FocusedControl() const
+TFormCore::Control TForm::FocusedControl() const
 {
     return ruleControl(controlOf(GetFocus()));
 }
@@ -405,10 +394,17 @@ bool TForm::HasExit(Control control) const
     return dynamic_cast<TEdit *>(widgetOf(control)) != nullptr;
 }
 
-bool TForm::GuardsExit(Control control) const
+bool TForm::IsLive(Control control) const
 {
     const HWND handle = widgetOf(control)->Handle();
-    return HasExit(control) && IsWindowEnabled(handle) && IsWindowVisible(handle);
+    return IsWindowEnabled(handle) && IsWindowVisible(handle);
+}
+
+TFormCore::Control TForm::FirstInTabOrder() const
+{
+    const auto first = std::find_if(m_tabOrder.begin(), m_tabOrder.end(),
+                                    [this](TWinControl *control) { return IsLive(control); });
+    return first == m_tabOrder.end() ? nullptr : ruleControl(*first);
 }
 
 bool TForm::RunExit(Control field)
@@ -427,14 +423,29 @@ void TForm::SetNativeFocus(Control control, TFocusCause cause)
         edit->SelectAll();
 }
 
+void TForm::ReturnNativeFocus(Control control)
+{
+    ::SetFocus(widgetOf(control)->Handle());
+}
+
+void TForm::MoveLater()
+{
+    PostMessageW(m_handle, TurnedAwayMessage, 0, 0);
+}
+
+void TForm::TellFocus(Control control)
+{
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, widgetOf(control)->Handle(), OBJID_CLIENT, CHILDID_SELF);
+}
+
 bool TForm::FocusControl(TWinControl *Control)
 {
-    return m_rule.FocusControl(ruleControl(Control));
+    return m_core.FocusControl(ruleControl(Control));
 }
 
 bool TForm::PrepareInput(TWinControl *Control)
 {
-    return m_rule.PrepareInput(ruleControl(Control));
+    return m_core.PrepareInput(ruleControl(Control));
 }
 
 TWinControl *TForm::nextInTabOrder(TWinControl *from, bool backward) const
@@ -460,7 +471,7 @@ void TForm::moveByTab(bool backward)
     TWinControl *target = nextInTabOrder(controlOf(GetFocus()), backward);
     if (!target)
         return;
-    m_rule.Move(ruleControl(target), [&] {
+    m_core.Rule().Move(ruleControl(target), [&] {
         SetNativeFocus(ruleControl(target), backward ? TFocusCause::Backtab : TFocusCause::Tab);
     });
 }
@@ -485,21 +496,14 @@ bool TForm::PreTranslateMessage(const MSG &Message)
         TWinControl *target = control && control->TakesFocus() && IsWindowEnabled(control->Handle())
                                   ? control
                                   : nullptr;
-        m_swallowMouse = !m_rule.AllowPress(ruleControl(target));
-        return m_swallowMouse;
+        return m_core.PressBegins(ruleControl(target));
     }
-    if (isButtonUp(Message.message)) {
-        const bool swallow = m_swallowMouse;
-        if ((Message.wParam & AnyButton) == 0)
-            m_swallowMouse = false;
-        return swallow;
-    }
+    if (isButtonUp(Message.message))
+        return m_core.PressReleased((Message.wParam & AnyButton) != 0);
     if (Message.message == WM_MOUSEMOVE) {
-        // The release of a swallowed press may have gone to a message box's own loop; a move
-        // with no button held shows that the press is over all the same.
         if ((Message.wParam & AnyButton) == 0)
-            m_swallowMouse = false;
-        return m_swallowMouse;
+            m_core.PointerFree();
+        return m_core.Swallows();
     }
     if (Message.message == WM_KEYDOWN) {
         const bool ctrlOrAlt = (GetKeyState(VK_CONTROL) < 0) || (GetKeyState(VK_MENU) < 0);
@@ -524,43 +528,18 @@ bool TForm::PreTranslateMessage(const MSG &Message)
 bool TForm::FilterControlMessage(TWinControl *Control, UINT Message, WPARAM /*WParam*/,
                                  LPARAM /*LParam*/, LRESULT &Result)
 {
-    if (Message == WM_KILLFOCUS && m_rule.HidesFocusOut(ruleControl(Control))) {
+    if (Message == WM_KILLFOCUS && m_core.HidesFocusOut(ruleControl(Control))) {
         // The control being turned away never had the focus, so it does not lose it either.
         Result = 0;
         return true;
     }
-    if (Message == WM_SETFOCUS && m_rule.ControlEntered(ruleControl(Control))) {
-        turnAway(Control);
+    // A control entered unasked is turned away and entered later, as the program asks for it.
+    if (Message == WM_SETFOCUS &&
+        m_core.ControlEntered(ruleControl(Control), TFocusCause::Program)) {
         Result = 0;
         return true;
     }
     return false;
-}
-
-void TForm::turnAway(TWinControl *entered)
-{
-    // The focus goes straight back; the entered control sees neither its entry nor its exit.
-    TWinControl *field = HeldControl();
-    {
-        const TFocusRule::TurningAway turning(m_rule, ruleControl(entered));
-        ::SetFocus(field->Handle());
-    }
-    // Then the move is made as the form makes every move, once the system has finished with
-    // the one it began.
-    m_turnedAwayField = field;
-    m_turnedAwayTarget = entered;
-    PostMessageW(m_handle, TurnedAwayMessage, 0, 0);
-}
-
-void TForm::moveTurnedAway()
-{
-    TWinControl *field = std::exchange(m_turnedAwayField, nullptr);
-    TWinControl *target = std::exchange(m_turnedAwayTarget, nullptr);
-    if (!field || !target)
-        return;
-    if (!m_rule.MoveTurnedAway(ruleControl(field), ruleControl(target), TFocusCause::Program))
-        // Assistive technology was told of the turned-away control last.
-        NotifyWinEvent(EVENT_OBJECT_FOCUS, field->Handle(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 LRESULT CALLBACK TForm::windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
@@ -607,7 +586,7 @@ LRESULT TForm::formMessage(UINT message, WPARAM wParam, LPARAM lParam)
         pixelsPerInchChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
         return 0;
     case TurnedAwayMessage:
-        moveTurnedAway();
+        m_core.MakeTurnedAwayMove();
         return 0;
     case FinishSetupMessage:
         finishSetup();

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "vcl/control.h"
-#include "vcl/focusrule.h"
+#include "vcl/core/design.h"
+#include "vcl/core/formcore.h"
 
 #include <initializer_list>
 #include <vector>
@@ -19,19 +20,11 @@ namespace vcl {
 // turned away as the other control is entered and then made the proper way. Whatever acts on a
 // control as input (an assistive press of a button, an assistive edit of a field) moves the
 // focus there first, by the same rule, and a refused move changes nothing.
-class TForm : public TWinControl, private TFocusRule::Platform
+class TForm : public TWinControl, public TFormDesign, private TFormCore::Platform
 {
 public:
     explicit TForm(TWinControl *parent = nullptr);
     ~TForm() override;
-
-    // The designed text height of the form's font; layouts are scaled by the real one over it.
-    static constexpr int DesignTextHeight = 13;
-    // The screen the description was laid out for, in pixels per inch.
-    static constexpr int DesignPixelsPerInch = 96;
-    // Delays of a hint: shown once the mouse has rested this long on a control, hidden after.
-    static constexpr int HintPause = 500;
-    static constexpr int HintHidePause = 2500;
 
     // The factor by which the layout was scaled to fit the real font (1 when it is as designed).
     double ScaleFactor() const { return m_scale; }
@@ -72,20 +65,22 @@ protected:
     void Loaded();
 
 private:
-    using Control = TFocusRule::Control;
+    using Control = TFormCore::Control;
     Control FocusedControl() const override;
     bool HasExit(Control control) const override;
-    bool GuardsExit(Control control) const override;
+    bool IsLive(Control control) const override;
+    Control FirstInTabOrder() const override;
     bool RunExit(Control field) override;
     void SetNativeFocus(Control control, TFocusCause cause) override;
+    void ReturnNativeFocus(Control control) override;
+    void MoveLater() override;
+    void TellFocus(Control control) override;
 
     static LRESULT CALLBACK windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT formMessage(UINT message, WPARAM wParam, LPARAM lParam);
     TWinControl *controlOf(HWND handle) const;
     TWinControl *nextInTabOrder(TWinControl *from, bool backward) const;
     void moveByTab(bool backward);
-    void turnAway(TWinControl *entered);
-    void moveTurnedAway();
     void keepOnScreen();
     void makeFormFont();
     void pixelsPerInchChanged(int PixelsPerInch, const RECT &Suggested);
@@ -94,15 +89,10 @@ private:
     void addHints();
     void finishSetup();
 
-    TFocusRule m_rule{*this};
+    TFormCore m_core{*this};
     static inline std::vector<TForm *> s_forms;
     std::vector<TWinControl *> m_controls; // owned, in the order the description made them
     std::vector<TWinControl *> m_tabOrder;
-    // A move that was turned away, to be made properly once the system is done with it.
-    TWinControl *m_turnedAwayField = nullptr;
-    TWinControl *m_turnedAwayTarget = nullptr;
-    // The rest of a press whose focus move was abandoned goes nowhere.
-    bool m_swallowMouse = false;
 
     HFONT m_formFont = nullptr;
     String m_fontFace = L"MS Sans Serif";

@@ -1,7 +1,7 @@
 // Exceptions and text helpers that event handlers use.
 #include "vcl/sysutils.h"
 
-#include "vcl/texts.h"
+#include "vcl/core/texts.h"
 
 #include <windows.h>
 

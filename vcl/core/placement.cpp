@@ -1,5 +1,5 @@
 // Where a window goes on a screen's area, shared by every platform under the layer.
-#include "vcl/placement.h"
+#include "vcl/core/placement.h"
 
 #include <algorithm>
 

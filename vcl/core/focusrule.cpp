@@ -1,5 +1,5 @@
 // The decisions of the focus rule, shared by every platform under the layer.
-#include "vcl/focusrule.h"
+#include "vcl/core/focusrule.h"
 
 namespace vcl {
 
