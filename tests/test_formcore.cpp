@@ -123,8 +123,9 @@ enum class Exit {
     Refuses,          // gives the focus back to its own field
     FocusesElsewhere, // gives it to the column
     Throws,
-    BoxTakesFocus, // a box takes the native focus and gives it back: no refusal
-    PressesButton, // an assistive press arrives while the exit event runs
+    BoxTakesFocus,    // a box takes the native focus and gives it back: no refusal
+    MovesNativeFocus, // moves the platform's focus itself, past the layer: no refusal either
+    PressesButton,    // an assistive press arrives while the exit event runs
 };
 
 struct Row
@@ -174,6 +175,9 @@ TEST_P(Core, MovesFromTheFirstFieldToTheSecond)
             break;
         case Exit::PressesButton:
             pressDuringExit = form.core.PrepareInput(form.knopf());
+            break;
+        case Exit::MovesNativeFocus:
+            form.focusNatively(form.spalte(), TFocusCause::Program);
             break;
         }
     };
@@ -236,6 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
             "none"},
         Row{"TabHandlerThrows", Way::Tab, Exit::Throws, "eins", 1, false, false, "none"},
         Row{"TabPastABox", Way::Tab, Exit::BoxTakesFocus, "zwei", 1, true, false, "none"},
+        Row{"TabWhileTheHandlerMovesTheNativeFocus", Way::Tab, Exit::MovesNativeFocus, "zwei", 1,
+            true, false, "none"},
         Row{"TabWithAPressDuringTheExit", Way::Tab, Exit::PressesButton, "zwei", 1, true, false,
             "none"},
         Row{"PressAccepted", Way::Press, Exit::Accepts, "zwei", 1, false, false, "none"},
