@@ -423,6 +423,74 @@ TEST(Keyboard, CtrlASelectsTheWholeText)
     EXPECT_EQ(form.first->Text(), L"");
 }
 
+// Found by planting faults: a refused press whose release went to a box's own loop must not
+// keep swallowing the pointer's moves once no button is held.
+TEST(Press, MoveWithNoButtonEndsARefusedPressWhoseReleaseWasLost)
+{
+    ProbeForm form;
+    form.refuseFirst = true;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    const auto message = [&](UINT id, WPARAM buttons) {
+        MSG msg{};
+        msg.hwnd = form.second->Handle();
+        msg.message = id;
+        msg.wParam = buttons;
+        msg.lParam = MAKELPARAM(5, 5);
+        return msg;
+    };
+    ASSERT_TRUE(form.PreTranslateMessage(message(WM_LBUTTONDOWN, MK_LBUTTON)))
+        << "the refused press goes nowhere";
+    EXPECT_TRUE(form.PreTranslateMessage(message(WM_MOUSEMOVE, MK_LBUTTON))) << "nor does its drag";
+    EXPECT_FALSE(form.PreTranslateMessage(message(WM_MOUSEMOVE, 0)))
+        << "a move with no button held is over the press";
+    EXPECT_FALSE(form.PreTranslateMessage(message(WM_LBUTTONUP, 0)));
+}
+
+TEST(Focus, TheFormItselfPassesItToTheControlThatHeldIt)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    form.FocusControl(form.button);
+    ASSERT_EQ(GetFocus(), form.button->Handle());
+    SetFocus(form.Handle());
+    processFor(50);
+    EXPECT_EQ(GetFocus(), form.button->Handle());
+    EXPECT_EQ(form.firstExits, 1) << "only the move to the button ran the exit";
+}
+
+TEST(Keyboard, OnlyCtrlASelectsTheWholeText)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    for (const int modifier : {0, VK_MENU, VK_SHIFT}) {
+        SendMessageW(form.first->Handle(), EM_SETSEL, 5, 5);
+        if (modifier)
+            setKey(modifier, true);
+        SendMessageW(form.first->Handle(), WM_KEYDOWN, 'A', 1);
+        if (modifier)
+            setKey(modifier, false);
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(form.first->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 5U) << "with modifier " << modifier;
+    }
+}
+
+TEST(Keyboard, CtrlTabAndAltTabAreNoTab)
+{
+    for (const int modifier : {VK_CONTROL, VK_MENU}) {
+        ProbeForm form;
+        ASSERT_TRUE(form.shownWithFocusInFirst());
+        setKey(modifier, true);
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+        processFor(50);
+        setKey(modifier, false);
+        EXPECT_EQ(GetFocus(), form.first->Handle()) << "with modifier " << modifier;
+        EXPECT_EQ(form.firstExits, 0);
+    }
+}
+
 TEST(Button, EnterPressesOnlyTheFocusedButton)
 {
     ProbeForm form;
@@ -456,6 +524,14 @@ TEST(Column, AppendsLinesInTheColourSetLast)
     };
     EXPECT_EQ(colourAt(0), static_cast<COLORREF>(clRed));
     EXPECT_EQ(colourAt(3), static_cast<COLORREF>(clBlack));
+    // A coloured line does not keep the system's text colour, which would draw it black.
+    CHARRANGE red{0, 1};
+    SendMessageW(form.column->Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&red));
+    CHARFORMAT2W effects{};
+    effects.cbSize = sizeof(effects);
+    SendMessageW(form.column->Handle(), EM_GETCHARFORMAT, SCF_SELECTION,
+                 reinterpret_cast<LPARAM>(&effects));
+    EXPECT_EQ(effects.dwEffects & CFE_AUTOCOLOR, 0U);
     form.column->Clear();
     EXPECT_EQ(form.column->Text(), L"");
     EXPECT_EQ(SendMessageW(form.column->Handle(), EM_GETMODIFY, 0, 0), 0);
@@ -783,6 +859,113 @@ TEST(ContextMenu, ColumnsHaveTheGermanMenu)
     processFor(450);
     EXPECT_EQ(s_menuItems, L"&Kopieren;Alles &markieren;") << "a read-only column";
 }
+
+// Chooses the open menu's item by its underlined letter once the menu is up.
+void chooseMenuItemSoon(wchar_t letter)
+{
+    static wchar_t s_letter = 0;
+    s_letter = letter;
+    SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        PostMessageW(FindWindowW(L"#32768", nullptr), WM_CHAR, s_letter, 0);
+    });
+}
+
+std::wstring clipboardText()
+{
+    std::wstring text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t *>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+void setClipboardText(const std::wstring &text)
+{
+    if (!OpenClipboard(nullptr))
+        return;
+    EmptyClipboard();
+    const std::size_t size = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(GlobalLock(memory), text.c_str(), size);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+struct MenuItemCase
+{
+    const char *name;
+    wchar_t letter;
+    bool column;
+    // Afterwards: the control's text, the clipboard's, and whether anything is selected (a
+    // rich edit selects its last paragraph mark with its text).
+    const wchar_t *text;
+    const wchar_t *clipboard;
+    bool selected;
+};
+
+void PrintTo(const MenuItemCase &item, std::ostream *out)
+{
+    *out << item.name;
+}
+
+class MenuItem : public testing::TestWithParam<MenuItemCase>
+{};
+
+// Each item of the German menu, chosen from the keyboard's menu, does what it says. Before it,
+// the control's text is selected whole, but for "Rückgängig", which follows a typed "x", and
+// "Alles markieren", which starts with nothing selected; the clipboard holds "neu".
+TEST_P(MenuItem, DoesWhatItSays)
+{
+    const MenuItemCase item = GetParam();
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    TWinControl *control = item.column ? static_cast<TWinControl *>(form.column)
+                                       : static_cast<TWinControl *>(form.first);
+    if (item.column) {
+        form.column->AddLine(L"74");
+        form.FocusControl(form.column);
+    }
+    const HWND handle = control->Handle();
+    setClipboardText(L"neu");
+    SendMessageW(handle, EM_SETSEL, 0, -1);
+    if (item.letter == L'r') {
+        SendMessageW(handle, EM_SETSEL, 5, 5);
+        PostMessageW(handle, WM_CHAR, L'x', 1);
+        processFor(50);
+    }
+    if (item.letter == L'm')
+        SendMessageW(handle, EM_SETSEL, 0, 0);
+    chooseMenuItemSoon(item.letter);
+    PostMessageW(handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(handle), MAKELPARAM(-1, -1));
+    processFor(500);
+    const std::wstring text = item.column ? form.column->Text() : std::wstring(form.first->Text());
+    EXPECT_EQ(text, item.text);
+    EXPECT_EQ(clipboardText(), item.clipboard);
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(handle, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(end > start, item.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, MenuItem,
+    testing::Values(MenuItemCase{"FieldUndo", L'r', false, L"first", L"neu", false},
+                    MenuItemCase{"FieldCut", L'a', false, L"", L"first", false},
+                    MenuItemCase{"FieldCopy", L'k', false, L"first", L"first", true},
+                    MenuItemCase{"FieldPaste", L'e', false, L"neu", L"neu", false},
+                    MenuItemCase{"FieldDelete", L'l', false, L"", L"neu", false},
+                    MenuItemCase{"FieldSelectAll", L'm', false, L"first", L"neu", true},
+                    MenuItemCase{"ColumnCopy", L'k', true, L"74\n", L"74\r\n", true},
+                    MenuItemCase{"ColumnPaste", L'e', true, L"neu", L"neu", false},
+                    MenuItemCase{"ColumnSelectAll", L'm', true, L"74\n", L"neu", true}),
+    [](const testing::TestParamInfo<MenuItemCase> &info) { return info.param.name; });
 
 // Puts a text on the clipboard in rich text and, different, as plain text.
 void clipboardWithRichAndPlainText(HWND owner)
