@@ -234,7 +234,9 @@ void WindowModel::typeText(const std::string &text)
         }
         Line &line = c.caretInFirstLine ? c.lines.front() : c.lines.back();
         // Typed text takes the colour of the text before it, on an empty line the colour set
-        // last; spaces show none.
+        // last; spaces show none. The rules give the columns' colours only for what "berechnen"
+        // writes; this is how both platforms' rich edits colour typing, taken as the project's
+        // rule so that a change of it shows.
         if (line.text.find_first_not_of(' ') == std::string::npos)
             line.colour = c.caretColour;
         line.text += text;
@@ -323,8 +325,11 @@ Observation WindowModel::apply(Action action)
     case Action::ClickButton1:
     case Action::AssistivePressButton1:
         // A click moves the focus to the button first, through the exit check of the field it
-        // leaves; a refused press clicks nothing. An assistive press acts as a click does (the
-        // project's choice).
+        // leaves; a refused press clicks nothing. Whether it counts is the button's to decide;
+        // counting it would read the field just emptied and add a conversion error box to the
+        // refusal, so the project's choice is that it goes nowhere. An assistive press acts as a
+        // click does (the project's choice too: a screen reader's press that skipped the exit
+        // check would compute with a factor the window had refused).
         if (moveFocus(Control::Button1, false))
             press();
         break;
@@ -351,7 +356,9 @@ Observation WindowModel::apply(Action action)
         break;
     case Action::RightClickFaktorZwei:
         // A right press enters the field as a left press would, and opens its menu there; it
-        // leaves the caret and the selection where they were.
+        // leaves the caret and the selection where they were. That every button's press counts
+        // as a click into the control is the project's choice: the field's menu edits the field,
+        // so it may open only once the field was entered the proper way.
         if (m_focus == Control::Faktor_zwei)
             commitPending();
         if (moveFocus(Control::Faktor_zwei, false))
@@ -360,11 +367,14 @@ Observation WindowModel::apply(Action action)
     case Action::AssistiveFocusFaktorZwei:
         if (m_focus == Control::Faktor_zwei)
             commitPending();
-        // Entering by a program's request selects the text, as entering by Tab does.
+        // Entering by a program's request selects the text, as entering by Tab does. An
+        // assistive technology's focus request is a program's request here: the project's
+        // choice, which mended a fault where typing after it went in before the old text.
         moveFocus(Control::Faktor_zwei, true);
         break;
     case Action::DropAbcOnFaktorZwei:
-        // The fields take no drops; the focus stays where it is.
+        // The fields take no drops; the focus stays where it is. The project's choice: a drop
+        // would change a field that does not hold the focus, past its exit check.
         if (m_focus == Control::Faktor_zwei)
             commitPending();
         break;
@@ -377,7 +387,10 @@ Observation WindowModel::apply(Action action)
         typeText("abc");
         break;
     case Action::PendingLetter:
-        // Only a field takes a composition here; it replaces a selection, as typing does.
+        // Only a field takes a composition here; it replaces a selection, as typing does. What
+        // is still pending when the focus moves is committed to the field first and checked
+        // with it: the mending of a fault where the letter followed the focus into the next
+        // field, past the check of the one it was typed into.
         commitPending();
         if (Field *f = focusedField()) {
             f->replaceSelection("");
