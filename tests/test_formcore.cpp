@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <stdexcept>
@@ -77,10 +78,9 @@ private:
     }
     Control FirstInTabOrder() const override
     {
-        for (const Widget &w : widgets)
-            if (w.live)
-                return &w;
-        return nullptr;
+        const auto first =
+            std::find_if(widgets.begin(), widgets.end(), [](const Widget &w) { return w.live; });
+        return first == widgets.end() ? nullptr : &*first;
     }
     bool RunExit(Control field) override
     {
