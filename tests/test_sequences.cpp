@@ -483,15 +483,9 @@ void TestSequences::foundSequences()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_COMPARE(QApplication::focusWidget(), form.Faktor_eins);
     Driver driver(form);
-    model::WindowModel model;
-    std::vector<Action> played;
-    for (const Action action : sequence) {
-        played.push_back(action);
-        const std::string difference =
-            model::firstDifference(model.apply(action), driver.play(action));
-        if (!difference.empty())
-            QFAIL(("after" + replayable(played) + "\n" + difference).c_str());
-    }
+    const std::string failure = model::playAgainstModel(driver, model::Platform{}, sequence);
+    if (!failure.empty())
+        QFAIL(failure.c_str());
 }
 
 void TestSequences::everySequenceAgreesWithTheModel()
@@ -509,15 +503,12 @@ void TestSequences::everySequenceAgreesWithTheModel()
 
     // SEQUENCE_REPLAY=0,3,14 plays that one sequence of action numbers, for a closer look.
     if (const QString replay = qEnvironmentVariable("SEQUENCE_REPLAY"); !replay.isEmpty()) {
-        model::WindowModel model;
         std::vector<Action> path;
-        for (const QString &number : replay.split(u',')) {
+        for (const QString &number : replay.split(u','))
             path.push_back(static_cast<Action>(number.toInt()));
-            const std::string difference =
-                model::firstDifference(model.apply(path.back()), driver.play(path.back()));
-            if (!difference.empty())
-                QFAIL(("after" + replayable(path) + "\n" + difference).c_str());
-        }
+        const std::string failure = model::playAgainstModel(driver, model::Platform{}, path);
+        if (!failure.empty())
+            QFAIL(failure.c_str());
         return;
     }
 

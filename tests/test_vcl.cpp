@@ -9,6 +9,7 @@
 #include "vcl/form.h"
 #include "vcl/label.h"
 #include "vcl/richedit.h"
+#include "vcl/screen.h"
 #include "vcl/sysutils.h"
 
 #include <QAccessible>

@@ -23,13 +23,13 @@ if [ ! -d "$WINEPREFIX" ]; then
     "${loader%/*}/wineserver" -w || true
 fi
 if [ -n "${WINE_OWN_DISPLAY:-}" ]; then
-    # Managed by openbox, as the tier's own display is; the program starts once it runs.
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
-        openbox >/dev/null 2>&1 &
-        for _ in $(seq 50); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-            sleep 0.1
-        done
-        exec "$@"' wine "$loader" "$@"
+    # Managed by openbox, as the tier's own display is, and made the same way; the tier's
+    # cleanup ends it with the program.
+    scratch=$(mktemp -d)
+    source "$(dirname "$0")/tier.sh"
+    open_display 1024x768
+    status=0
+    "$loader" "$@" || status=$?
+    exit "$status"
 fi
 exec "$loader" "$@"

@@ -14,6 +14,19 @@ std::string replayable(const std::vector<Action> &sequence)
     return out.empty() ? "\n  (no action)" : out;
 }
 
+std::string playAgainstModel(Player &player, Platform platform, const std::vector<Action> &sequence)
+{
+    WindowModel model(platform);
+    std::vector<Action> played;
+    for (const Action action : sequence) {
+        played.push_back(action);
+        const std::string difference = firstDifference(model.apply(action), player.play(action));
+        if (!difference.empty())
+            return "after" + replayable(played) + "\n" + difference;
+    }
+    return {};
+}
+
 std::vector<Action> allActions()
 {
     std::vector<Action> actions;

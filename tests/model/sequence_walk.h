@@ -24,6 +24,11 @@ public:
 // The sequence as a person would replay it, one numbered step a line.
 std::string replayable(const std::vector<Action> &sequence);
 
+// Plays the sequence on the window as it stands and on a new model, comparing after every
+// action. Returns the first difference after the steps that replay it, or nothing.
+std::string playAgainstModel(Player &player, Platform platform,
+                             const std::vector<Action> &sequence);
+
 // Plays every sequence of up to maxLength actions of the alphabet whose first action falls to
 // this shard (the alphabet's actions are dealt to the shards in turn), and compares the window
 // with the model after every action. A sequence's first continuation is played straight on

@@ -501,15 +501,8 @@ TEST_P(Found, AgreesWithTheModel)
     TRechenblatt form;
     showAndWait(form);
     Driver driver(form);
-    model::WindowModel model(windowsFields);
-    std::vector<Action> played;
-    for (const Action action : GetParam().sequence) {
-        played.push_back(action);
-        const std::string difference =
-            model::firstDifference(model.apply(action), driver.play(action));
-        ASSERT_TRUE(difference.empty()) << "after" << model::replayable(played) << "\n"
-                                        << difference;
-    }
+    const std::string failure = model::playAgainstModel(driver, windowsFields, GetParam().sequence);
+    EXPECT_TRUE(failure.empty()) << failure;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 #include "vcl/application.h"
 #include "vcl/core/texts.h"
 #include "vcl/form.h"
+#include "vcl/screen.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -87,10 +88,7 @@ protected:
         QScreen *screen = m_owner ? m_owner->screen() : nullptr;
         if (!screen)
             return;
-        const QRect area = screen->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveCenter(area.center());
-        move(KeepOnScreen(frame, area));
+        move(CentreOnScreen(frameGeometry().size(), screen->availableGeometry()));
     }
 
 private:

@@ -2,9 +2,9 @@
 #include "vcl/form.h"
 
 #include "vcl/application.h"
-#include "vcl/core/placement.h"
 #include "vcl/edit.h"
 #include "vcl/label.h"
+#include "vcl/screen.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -59,14 +59,6 @@ bool fromTouch(const QMouseEvent *mouse)
 }
 
 } // namespace
-
-QPoint KeepOnScreen(const QRect &frame, const QRect &area)
-{
-    QPoint placed;
-    KeepOnScreen({frame.x(), frame.y(), frame.width(), frame.height()},
-                 {area.x(), area.y(), area.width(), area.height()}, placed.rx(), placed.ry());
-    return placed;
-}
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {

@@ -20,11 +20,6 @@ namespace vcl {
 // What a form's or a control's parent is.
 using TWinControl = QWidget;
 
-// Where a window of the given outer rectangle goes on a screen's available area: where it is,
-// wherever it fits; else moved by the least amount that makes it fit; a window larger than the
-// area (in width or height) starts at the area's left (or top) edge.
-QPoint KeepOnScreen(const QRect &frame, const QRect &area);
-
 // Derived forms build their controls from their description and then call Loaded().
 //
 // Before the keyboard focus moves from a control to another control of the form, the leaving
