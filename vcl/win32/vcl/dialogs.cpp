@@ -5,6 +5,7 @@
 #include "vcl/core/placement.h"
 #include "vcl/core/texts.h"
 #include "vcl/form.h"
+#include "vcl/formscreen.h"
 
 #include <windows.h>
 
@@ -22,10 +23,7 @@ LRESULT CALLBACK centreBox(int code, WPARAM wParam, LPARAM lParam)
         const auto box = reinterpret_cast<HWND>(wParam);
         RECT frame{};
         GetWindowRect(box, &frame);
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof(monitor);
-        GetMonitorInfoW(MonitorFromWindow(s_boxOwner, MONITOR_DEFAULTTONEAREST), &monitor);
-        const RECT &work = monitor.rcWork;
+        const RECT work = WorkAreaOf(s_boxOwner);
         int left = 0;
         int top = 0;
         CentreOnScreen(frame.right - frame.left, frame.bottom - frame.top,

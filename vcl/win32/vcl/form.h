@@ -3,39 +3,45 @@
 
 #include "vcl/control.h"
 #include "vcl/core/design.h"
-#include "vcl/core/formcore.h"
+#include "vcl/formhints.h"
+#include "vcl/forminput.h"
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace vcl {
 
-// Derived forms build their controls from their description and then call Loaded().
+// Derived forms build their controls from their description and then call Loaded(). The form
+// keeps its window, its controls and what the description sets; its input, its hints and its
+// screen each have a room of their own (TFormInput, TFormHints, TFormScreen).
 //
 // Before the keyboard focus moves from a control to another control of the form, the leaving
-// control's exit event runs, once; the contract is the layer's focus rule (vcl/focusrule.h),
+// control's exit event runs, once; the contract is the layer's focus rule (vcl/core/focusrule.h),
 // the same on every platform. Tab and Shift+Tab, and presses of every mouse button (touch and
 // pen arrive as such), are judged in the message loop before the system moves the focus; a
 // move the form did not see coming (a program's or an assistive technology's SetFocus) is
 // turned away as the other control is entered and then made the proper way. Whatever acts on a
 // control as input (an assistive press of a button, an assistive edit of a field) moves the
 // focus there first, by the same rule, and a refused move changes nothing.
-class TForm : public TWinControl, public TFormDesign, private TFormCore::Platform
+class TFormScreen;
+
+class TForm : public TWinControl, public TFormDesign
 {
 public:
     explicit TForm(TWinControl *parent = nullptr);
     ~TForm() override;
 
     // The factor by which the layout was scaled to fit the real font (1 when it is as designed).
-    double ScaleFactor() const { return m_scale; }
+    double ScaleFactor() const;
 
     // Gives Control the focus as the program asks for it: the exit event of the control that has
     // the focus runs first. Returns false when that event kept the focus where it was. Called
     // from an exit event, it decides where the focus ends and abandons the move that ran it.
-    bool FocusControl(TWinControl *Control);
+    bool FocusControl(TWinControl *Control) { return m_input.FocusControl(Control); }
     // Before something acts on Control as the user's input would, the focus goes to Control as a
     // click would take it there. Returns whether Control then holds the focus.
-    bool PrepareInput(TWinControl *Control);
+    bool PrepareInput(TWinControl *Control) { return m_input.PrepareInput(Control); }
 
     // What the description sets.
     void SetClientSize(int Width, int Height);
@@ -44,68 +50,52 @@ public:
     void SetCaption(const String &Caption);
     void SetTabOrder(std::initializer_list<TWinControl *> Controls);
 
-    HFONT FormFont() const { return m_formFont; }
+    HFONT FormFont() const;
     // Shows the form as whoever started the program asked (minimised, maximised or normal).
     void Show(int ShowCommand);
     // The message loop hands the form every message before it is dispatched; returns true when
     // the form used it up.
-    bool PreTranslateMessage(const MSG &Message);
+    bool PreTranslateMessage(const MSG &Message) { return m_input.PreTranslateMessage(Message); }
     // Hands the message to every form that exists; returns true when one used it up.
     static bool PreTranslateForAll(const MSG &Message);
 
-    // Used by the controls.
+    // Used by the controls and the form's rooms.
     void AddControl(TWinControl *Control);
     bool FilterControlMessage(TWinControl *Control, UINT Message, WPARAM WParam, LPARAM LParam,
                               LRESULT &Result);
     // The control that holds the keyboard focus, as the form let it in.
-    TWinControl *HeldControl() const;
+    TWinControl *HeldControl() const { return m_input.HeldControl(); }
+    // The control of this form that a native window belongs to, or nullptr.
+    TWinControl *ControlOf(HWND handle) const;
+    const std::vector<TWinControl *> &TabOrder() const { return m_tabOrder; }
 
 protected:
     // Applies what the description cannot express: the hints and the accessible names.
     void Loaded();
 
 private:
-    using Control = TFormCore::Control;
-    Control FocusedControl() const override;
-    bool HasExit(Control control) const override;
-    bool IsLive(Control control) const override;
-    Control FirstInTabOrder() const override;
-    bool RunExit(Control field) override;
-    void SetNativeFocus(Control control, TFocusCause cause) override;
-    void ReturnNativeFocus(Control control) override;
-    void MoveLater() override;
-    void TellFocus(Control control) override;
-
     static LRESULT CALLBACK windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT formMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    TWinControl *controlOf(HWND handle) const;
-    TWinControl *nextInTabOrder(TWinControl *from, bool backward) const;
-    void moveByTab(bool backward);
-    void keepOnScreen();
     void makeFormFont();
     void pixelsPerInchChanged(int PixelsPerInch, const RECT &Suggested);
     void createHandles();
     void orderWindows();
-    void addHints();
     void finishSetup();
 
-    TFormCore m_core{*this};
     static inline std::vector<TForm *> s_forms;
     std::vector<TWinControl *> m_controls; // owned, in the order the description made them
     std::vector<TWinControl *> m_tabOrder;
+    TFormInput m_input{*this};
+    TFormHints m_hints;
+    std::unique_ptr<TFormScreen> m_screen;
 
-    HFONT m_formFont = nullptr;
     String m_fontFace = L"MS Sans Serif";
     int m_fontPoints = 8;
     int m_clientWidth = 0;
     int m_clientHeight = 0;
     int m_designedLeft = CW_USEDEFAULT;
     int m_designedTop = CW_USEDEFAULT;
-    double m_scale = 1.0;
-    // Of the monitor that shows the window.
-    int m_pixelsPerInch = DesignPixelsPerInch;
     bool m_shown = false;
-    HWND m_hints = nullptr;
 };
 
 } // namespace vcl

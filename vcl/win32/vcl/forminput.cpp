@@ -1,0 +1,201 @@
+// A form's input: Windows' messages that can move the focus, turned into the core's calls.
+#include "vcl/forminput.h"
+
+#include "vcl/application.h"
+#include "vcl/button.h"
+#include "vcl/edit.h"
+#include "vcl/form.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+namespace {
+
+constexpr WPARAM AnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
+
+TWinControl *widgetOf(TFormCore::Control control)
+{
+    return static_cast<TWinControl *>(const_cast<void *>(control));
+}
+
+bool isButtonDown(UINT message)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isButtonUp(UINT message)
+{
+    return message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP ||
+           message == WM_XBUTTONUP;
+}
+
+} // namespace
+
+bool TFormInput::PreTranslateMessage(const MSG &Message)
+{
+    const HWND form = m_form.Handle();
+    if (!form || (Message.hwnd != form && !IsChild(form, Message.hwnd)))
+        return false;
+    TWinControl *control = m_form.ControlOf(Message.hwnd);
+
+    if (isButtonDown(Message.message)) {
+        // A press of any button moves the focus to the pressed control through the exit rule;
+        // a refused move takes the whole press with it.
+        TWinControl *target = control && control->TakesFocus() && IsWindowEnabled(control->Handle())
+                                  ? control
+                                  : nullptr;
+        return m_core.PressBegins(target);
+    }
+    if (isButtonUp(Message.message))
+        return m_core.PressReleased((Message.wParam & AnyButton) != 0);
+    if (Message.message == WM_MOUSEMOVE) {
+        if ((Message.wParam & AnyButton) == 0)
+            m_core.PointerFree();
+        return m_core.Swallows();
+    }
+    if (Message.message == WM_KEYDOWN) {
+        const bool ctrlOrAlt = (GetKeyState(VK_CONTROL) < 0) || (GetKeyState(VK_MENU) < 0);
+        if (Message.wParam == VK_TAB && !ctrlOrAlt) {
+            moveByTab(GetKeyState(VK_SHIFT) < 0);
+            return true;
+        }
+        // A focused button is pressed by either Enter key as well as by Space.
+        if (Message.wParam == VK_RETURN && !ctrlOrAlt && GetKeyState(VK_SHIFT) >= 0) {
+            if (auto *button = dynamic_cast<TButton *>(control)) {
+                button->Click();
+                return true;
+            }
+        }
+    }
+    // The keys the system would turn into characters for Tab are gone with their key-down.
+    return Message.message == WM_CHAR && Message.wParam == L'\t';
+}
+
+bool TFormInput::FilterControlMessage(TWinControl *Control, UINT Message, LRESULT &Result)
+{
+    if (Message == WM_KILLFOCUS && m_core.HidesFocusOut(Control)) {
+        // The control being turned away never had the focus, so it does not lose it either.
+        Result = 0;
+        return true;
+    }
+    // A control entered unasked is turned away and entered later, as the program asks for it.
+    if (Message == WM_SETFOCUS && m_core.ControlEntered(Control, TFocusCause::Program)) {
+        Result = 0;
+        return true;
+    }
+    return false;
+}
+
+bool TFormInput::FocusControl(TWinControl *Control)
+{
+    return m_core.FocusControl(Control);
+}
+
+bool TFormInput::PrepareInput(TWinControl *Control)
+{
+    return m_core.PrepareInput(Control);
+}
+
+TWinControl *TFormInput::HeldControl() const
+{
+    return widgetOf(m_core.Held());
+}
+
+TFormCore::Control TFormInput::FocusedControl() const
+{
+    return m_form.ControlOf(GetFocus());
+}
+
+bool TFormInput::HasExit(Control control) const
+{
+    return dynamic_cast<TEdit *>(widgetOf(control)) != nullptr;
+}
+
+bool TFormInput::IsLive(Control control) const
+{
+    const HWND handle = widgetOf(control)->Handle();
+    return IsWindowEnabled(handle) && IsWindowVisible(handle);
+}
+
+TFormCore::Control TFormInput::FirstInTabOrder() const
+{
+    const auto &order = m_form.TabOrder();
+    const auto first = std::find_if(order.begin(), order.end(),
+                                    [this](TWinControl *control) { return IsLive(control); });
+    return first == order.end() ? nullptr : *first;
+}
+
+bool TFormInput::RunExit(Control field)
+{
+    auto *edit = dynamic_cast<TEdit *>(widgetOf(field));
+    // What an input method still holds pending was typed into this field: the check sees it.
+    edit->CommitPendingInput();
+    return CallHandler([edit] { edit->DoExit(); });
+}
+
+void TFormInput::SetNativeFocus(Control control, TFocusCause cause)
+{
+    TWinControl *target = widgetOf(control);
+    ::SetFocus(target->Handle());
+    if (auto *edit = dynamic_cast<TEdit *>(target); edit && TFocusRule::SelectsOnEntry(cause))
+        edit->SelectAll();
+}
+
+void TFormInput::ReturnNativeFocus(Control control)
+{
+    ::SetFocus(widgetOf(control)->Handle());
+}
+
+void TFormInput::MoveLater()
+{
+    PostMessageW(m_form.Handle(), LaterMessage, 0, 0);
+}
+
+void TFormInput::TellFocus(Control control)
+{
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, widgetOf(control)->Handle(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+TWinControl *TFormInput::nextInTabOrder(TWinControl *from, bool backward) const
+{
+    const auto &order = m_form.TabOrder();
+    const auto count = static_cast<std::ptrdiff_t>(order.size());
+    if (count == 0)
+        return nullptr;
+    const auto at = std::find(order.begin(), order.end(), from);
+    std::ptrdiff_t index = at == order.end() ? (backward ? 0 : -1) : at - order.begin();
+    for (std::ptrdiff_t step = 0; step < count; ++step) {
+        index = (index + (backward ? count - 1 : 1)) % count;
+        TWinControl *candidate = order[static_cast<std::size_t>(index)];
+        if (IsLive(candidate))
+            return candidate;
+    }
+    return nullptr;
+}
+
+void TFormInput::moveByTab(bool backward)
+{
+    // The keyboard is in use: the focus is shown from now on.
+    SendMessageW(m_form.Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    TWinControl *target = nextInTabOrder(m_form.ControlOf(GetFocus()), backward);
+    if (!target)
+        return;
+    m_core.Rule().Move(target, [&] {
+        SetNativeFocus(target, backward ? TFocusCause::Backtab : TFocusCause::Tab);
+    });
+}
+
+} // namespace vcl

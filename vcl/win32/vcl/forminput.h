@@ -1,0 +1,58 @@
+// A form's input: Windows' messages that can move the focus, turned into the core's calls.
+#pragma once
+
+#include "vcl/core/formcore.h"
+
+#include <windows.h>
+
+namespace vcl {
+
+class TForm;
+class TWinControl;
+
+// Everything that enters the focus rule on Windows enters here: the message loop's presses and
+// keys, a control's focus messages (which also carry the focus set from outside, by another
+// thread or an assistive technology), and the program's and assistive technology's requests.
+class TFormInput : private TFormCore::Platform
+{
+public:
+    // Posted to the form's window to make a move that was turned away.
+    static constexpr UINT LaterMessage = WM_APP + 1;
+
+    explicit TFormInput(TForm &form) : m_form(form) {}
+    TFormInput(const TFormInput &) = delete;
+    TFormInput &operator=(const TFormInput &) = delete;
+
+    // The message loop's messages for the form's windows, before they are dispatched; true
+    // when the message is used up.
+    bool PreTranslateMessage(const MSG &Message);
+    // A control's own messages, before the control sees them; true when one is used up.
+    bool FilterControlMessage(TWinControl *Control, UINT Message, LRESULT &Result);
+    // The program's and assistive technology's requests.
+    bool FocusControl(TWinControl *Control);
+    bool PrepareInput(TWinControl *Control);
+    // The form is shown; LaterMessage arrived.
+    void Shown() { m_core.Shown(); }
+    void MakeLaterMove() { m_core.MakeTurnedAwayMove(); }
+    TWinControl *HeldControl() const;
+
+private:
+    using Control = TFormCore::Control;
+    Control FocusedControl() const override;
+    bool HasExit(Control control) const override;
+    bool IsLive(Control control) const override;
+    Control FirstInTabOrder() const override;
+    bool RunExit(Control field) override;
+    void SetNativeFocus(Control control, TFocusCause cause) override;
+    void ReturnNativeFocus(Control control) override;
+    void MoveLater() override;
+    void TellFocus(Control control) override;
+
+    TWinControl *nextInTabOrder(TWinControl *from, bool backward) const;
+    void moveByTab(bool backward);
+
+    TForm &m_form;
+    TFormCore m_core{*this};
+};
+
+} // namespace vcl

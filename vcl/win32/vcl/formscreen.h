@@ -1,0 +1,48 @@
+// A form's screen: the monitor's pixels per inch, the form font made for them, and the place.
+#pragma once
+
+#include "vcl/sysutils.h"
+
+#include <windows.h>
+
+#include <functional>
+
+namespace vcl {
+
+// The work area (the monitor without its task bar) of the monitor that shows window, or of the
+// one nearest to point.
+RECT WorkAreaOf(HWND window);
+RECT WorkAreaAt(POINT point);
+
+// Keeps the form's font for the pixels per inch of the monitor that shows the form, and the
+// factor by which the layout follows the font's real height: the description is laid out for a
+// form font 13 pixels high at 96 pixels per inch.
+class TFormScreen
+{
+public:
+    explicit TFormScreen(HWND form);
+    ~TFormScreen();
+    TFormScreen(const TFormScreen &) = delete;
+    TFormScreen &operator=(const TFormScreen &) = delete;
+
+    // Makes the form font for the monitor's pixels per inch and measures its height; apply
+    // scales the layout by the new factor while the old font still exists.
+    void MakeFont(const String &Face, int Points, const std::function<void(double)> &apply);
+    HFONT Font() const { return m_font; }
+    double Scale() const { return m_scale; }
+
+    // Windows tells of another pixels per inch (the window moved to another monitor, or the
+    // setting changed); returns whether they differ from the ones the font was made for.
+    bool PixelsPerInchChanged(int PixelsPerInch);
+
+    // Places the form's frame, whose client area has the designed size scaled, at the designed
+    // position, kept on the work area of the monitor there.
+    void Place(HWND form, int ClientWidth, int ClientHeight, POINT Designed) const;
+
+private:
+    int m_pixelsPerInch;
+    HFONT m_font = nullptr;
+    double m_scale = 1.0;
+};
+
+} // namespace vcl
