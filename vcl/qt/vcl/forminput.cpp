@@ -1,0 +1,232 @@
+// A form's input: the toolkit's events that can move the focus, turned into the core's calls.
+#include "vcl/forminput.h"
+
+#include "vcl/application.h"
+#include "vcl/edit.h"
+#include "vcl/form.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QInputDevice>
+#include <QInputMethodEvent>
+#include <QMouseEvent>
+#include <QTouchEvent>
+
+namespace vcl {
+
+namespace {
+
+QWidget *widgetOf(TFormCore::Control control)
+{
+    return static_cast<QWidget *>(const_cast<void *>(control));
+}
+
+bool isMouseEvent(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool fromTouch(const QMouseEvent *mouse)
+{
+    const QPointingDevice *device = mouse->pointingDevice();
+    return device && device->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
+} // namespace
+
+TFormInput::TFormInput(TForm &form) : m_form(form)
+{
+    m_turnedAwayTimer.setSingleShot(true);
+    m_turnedAwayTimer.setInterval(0);
+    QObject::connect(&m_turnedAwayTimer, &QTimer::timeout, &m_turnedAwayTimer,
+                     [this] { m_core.MakeTurnedAwayMove(); });
+    m_inputEchoTimer.setSingleShot(true);
+    m_inputEchoTimer.setInterval(TForm::InputEchoWindow);
+    QObject::connect(&m_inputEchoTimer, &QTimer::timeout, &m_inputEchoTimer,
+                     [this] { m_inputEcho.clear(); });
+}
+
+bool TFormInput::FocusControl(QWidget *Control)
+{
+    return m_core.FocusControl(m_form.ControlOf(Control));
+}
+
+bool TFormInput::PrepareInput(QWidget *Control)
+{
+    return m_core.PrepareInput(m_form.ControlOf(Control));
+}
+
+void TFormInput::ExpectInputEcho(const QString &text)
+{
+    m_inputEcho = text;
+    m_inputEchoTimer.start();
+}
+
+bool TFormInput::SwallowsTouchMouse(const QEvent *event) const
+{
+    return m_core.Swallows(TPointer::Touch) && isMouseEvent(event) &&
+           fromTouch(static_cast<const QMouseEvent *>(event));
+}
+
+bool TFormInput::FilterWindowInput(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        return m_core.PressBegins(
+            pressTargetAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
+    case QEvent::MouseButtonDblClick:
+        // Follows the second press of a double click, which was judged as a press already.
+        return m_core.Swallows();
+    case QEvent::MouseMove:
+        if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+            m_core.PointerFree();
+        // A swallowed press selects nothing by dragging on.
+        return m_core.Swallows();
+    case QEvent::MouseButtonRelease:
+        return m_core.PressReleased(static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton);
+    case QEvent::ContextMenu:
+        // The menu that a swallowed right press would open.
+        return m_core.Swallows();
+    case QEvent::TouchBegin: {
+        const auto *touch = static_cast<QTouchEvent *>(event);
+        return !touch->points().isEmpty() &&
+               m_core.PressBegins(pressTargetAt(touch->points().front().position().toPoint()),
+                                  TPointer::Touch);
+    }
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return m_core.Swallows(TPointer::Touch);
+    default:
+        return false;
+    }
+}
+
+bool TFormInput::FilterControlEvent(QWidget *widget, QWidget *control, QEvent *event)
+{
+    if (control && isInputEcho(event))
+        return true;
+    return widget == control && filterControlFocus(control, event);
+}
+
+bool TFormInput::TabMove(const std::function<bool()> &toolkitMove)
+{
+    // In an inactive window the toolkit moves the focus without telling the controls; the rule
+    // takes the control it lands on as holding the focus all the same.
+    bool moved = false;
+    if (!m_core.Rule().Move(nullptr, [&] { moved = toolkitMove(); }))
+        return true; // the key is used up: the move was abandoned
+    return moved;
+}
+
+TFormCore::Control TFormInput::pressTargetAt(QPoint pos) const
+{
+    // The widget a press would focus: the pressed one or its nearest ancestor that takes the
+    // focus by click, as the toolkit chooses it.
+    for (QWidget *w = m_form.childAt(pos); w && w != &m_form; w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+            while (w->focusProxy())
+                w = w->focusProxy();
+            return m_form.ControlOf(w);
+        }
+    }
+    return nullptr;
+}
+
+bool TFormInput::filterControlFocus(QWidget *control, QEvent *event)
+{
+    if (m_core.IsTurningAway()) {
+        // The control being turned away never had the focus, so it does not lose it either.
+        return event->type() == QEvent::FocusOut && m_core.HidesFocusOut(control);
+    }
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    // A control entered unasked is turned away and entered later, for the same reason.
+    const auto reason = static_cast<QFocusEvent *>(event)->reason();
+    return m_core.ControlEntered(control, reason == Qt::MouseFocusReason ? TFocusCause::Mouse
+                                                                         : TFocusCause::Program);
+}
+
+bool TFormInput::isInputEcho(QEvent *event)
+{
+    if (event->type() != QEvent::InputMethod || m_inputEcho.isEmpty())
+        return false;
+    const auto *input = static_cast<QInputMethodEvent *>(event);
+    const bool noPreedit = input->preeditString().isEmpty() && input->replacementLength() == 0;
+    // Clearing the preedit comes before the echo and says nothing yet.
+    if (noPreedit && input->commitString().isEmpty())
+        return false;
+    const bool echo = noPreedit && input->commitString() == m_inputEcho;
+    // Whatever else the input method sends, it has moved on: one echo at the most.
+    m_inputEcho.clear();
+    m_inputEchoTimer.stop();
+    return echo;
+}
+
+TFormCore::Control TFormInput::FocusedControl() const
+{
+    return m_form.ControlOf(m_form.focusWidget());
+}
+
+bool TFormInput::HasExit(Control control) const
+{
+    return qobject_cast<const TEdit *>(widgetOf(control)) != nullptr;
+}
+
+bool TFormInput::IsLive(Control control) const
+{
+    const QWidget *widget = widgetOf(control);
+    return widget->isEnabled() && widget->isVisible();
+}
+
+TFormCore::Control TFormInput::FirstInTabOrder() const
+{
+    for (QWidget *w = m_form.nextInFocusChain(); w != &m_form; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&m_form))
+            return w;
+    }
+    return nullptr;
+}
+
+bool TFormInput::RunExit(Control field)
+{
+    auto *edit = static_cast<TEdit *>(widgetOf(field));
+    // What an input method still holds pending was typed into this field: the check sees it,
+    // and it can follow the focus nowhere else.
+    edit->CommitPendingInput();
+    return CallHandler([edit] { edit->DoExit(); });
+}
+
+void TFormInput::SetNativeFocus(Control control, TFocusCause cause)
+{
+    QWidget *target = widgetOf(control);
+    target->setFocus(cause == TFocusCause::Mouse ? Qt::MouseFocusReason : Qt::OtherFocusReason);
+    if (auto *edit = qobject_cast<TEdit *>(target); edit && TFocusRule::SelectsOnEntry(cause))
+        edit->selectAll();
+}
+
+void TFormInput::ReturnNativeFocus(Control control)
+{
+    widgetOf(control)->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormInput::MoveLater()
+{
+    m_turnedAwayTimer.start();
+}
+
+void TFormInput::TellFocus(Control control)
+{
+    QAccessibleEvent focused(widgetOf(control), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
+}
+
+} // namespace vcl

@@ -1,0 +1,73 @@
+// A form's input: the toolkit's events that can move the focus, turned into the core's calls.
+#pragma once
+
+#include "vcl/core/formcore.h"
+
+#include <QPoint>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QEvent;
+class QObject;
+class QWidget;
+
+namespace vcl {
+
+class TForm;
+
+// Everything that enters the focus rule on the toolkit enters here: the window's presses,
+// touches and pointer moves, Tab and Shift+Tab, a control's focus events (which also carry the
+// focus set from anywhere else: an assistive technology, another part of the program), and the
+// program's and assistive technology's requests. It also drops the echo with which some input
+// methods commit text a second time.
+class TFormInput : private TFormCore::Platform
+{
+public:
+    explicit TFormInput(TForm &form);
+    TFormInput(const TFormInput &) = delete;
+    TFormInput &operator=(const TFormInput &) = delete;
+
+    bool FocusControl(QWidget *Control);
+    bool PrepareInput(QWidget *Control);
+    void ExpectInputEcho(const QString &text);
+
+    // The mouse events the platform makes of a touch whose move was refused.
+    bool SwallowsTouchMouse(const QEvent *event) const;
+    // What the form's window receives; true when the event is used up.
+    bool FilterWindowInput(QEvent *event);
+    // What a control (or a part of one) receives; true when the event is used up.
+    bool FilterControlEvent(QWidget *widget, QWidget *control, QEvent *event);
+    // Tab or Shift+Tab, which toolkitMove carries out; returns whether the key was used.
+    bool TabMove(const std::function<bool()> &toolkitMove);
+    // The form is shown; a control goes away.
+    void Shown() { m_core.Shown(); }
+    void Forget(const QObject *control) { m_core.Forget(control); }
+
+private:
+    using Control = TFormCore::Control;
+    Control FocusedControl() const override;
+    bool HasExit(Control control) const override;
+    bool IsLive(Control control) const override;
+    Control FirstInTabOrder() const override;
+    bool RunExit(Control field) override;
+    void SetNativeFocus(Control control, TFocusCause cause) override;
+    void ReturnNativeFocus(Control control) override;
+    void MoveLater() override;
+    void TellFocus(Control control) override;
+
+    Control pressTargetAt(QPoint pos) const;
+    bool filterControlFocus(QWidget *control, QEvent *event);
+    bool isInputEcho(QEvent *event);
+
+    TForm &m_form;
+    TFormCore m_core{*this};
+    // The move that was turned away is made once the toolkit is done with its own.
+    QTimer m_turnedAwayTimer;
+    // The text an input method may send once more, until the timer runs out.
+    QString m_inputEcho;
+    QTimer m_inputEchoTimer;
+};
+
+} // namespace vcl
