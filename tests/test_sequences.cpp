@@ -503,9 +503,10 @@ void TestSequences::everySequenceAgreesWithTheModel()
 
     // SEQUENCE_REPLAY=0,3,14 plays that one sequence of action numbers, for a closer look.
     if (const QString replay = qEnvironmentVariable("SEQUENCE_REPLAY"); !replay.isEmpty()) {
+        const QStringList numbers = replay.split(u',');
         std::vector<Action> path;
-        for (const QString &number : replay.split(u','))
-            path.push_back(static_cast<Action>(number.toInt()));
+        std::transform(numbers.begin(), numbers.end(), std::back_inserter(path),
+                       [](const QString &number) { return static_cast<Action>(number.toInt()); });
         const std::string failure = model::playAgainstModel(driver, model::Platform{}, path);
         if (!failure.empty())
             QFAIL(failure.c_str());
