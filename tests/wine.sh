@@ -25,6 +25,8 @@ fi
 if [ -n "${WINE_OWN_DISPLAY:-}" ]; then
     # Managed by openbox, as the tier's own display is, and made the same way; the tier's
     # cleanup ends it with the program.
+    # The tier's helpers expect to decide about failures themselves.
+    set +e
     scratch=$(mktemp -d)
     source "$(dirname "$0")/tier.sh"
     open_display 1024x768
