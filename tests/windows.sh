@@ -361,8 +361,16 @@ for setting in "120 125 170 32" "192 180 240 45"; do
             [ "$bottom" -le 1000 ] && [ "$left" -ge 0 ] && [ "$top" -ge 0 ] &&
             pass "$ppi ppi: the button is inside the window, and the window on the screen" ||
             fail "$ppi ppi: the button ends at $((button_left + button_width)), the window at $left,$top to $right,$bottom"
-        click Button1
-        expect "$ppi ppi: the worked example" "$(probe text RE3)" "24||120||504|||3576|====|"
+        # A window just started in a new prefix may lose the first click while the window
+        # manager is still framing it; the press is the same however often it is made.
+        sums=""
+        for _ in 1 2 3; do
+            click Button1
+            sums=$(probe text RE3)
+            [ -n "$sums" ] && break
+            sleep 1
+        done
+        expect "$ppi ppi: the worked example" "$sums" "24||120||504|||3576|====|"
         [ -n "${SCREENSHOT_DIR:-}" ] && import -window "$win" "$SCREENSHOT_DIR/windows-${ppi}ppi.png"
         stop_program
     }
