@@ -424,12 +424,26 @@ int environmentInt(const char *name, int fallback)
     return value && *value ? std::atoi(value) : fallback;
 }
 
+// The window manager answers a window that comes or goes in its own time: the activation it
+// sends back may arrive after the window is already active and take the focus in the middle of
+// the next click. It is over once nothing has come for a while.
+void settle()
+{
+    const UINT input = QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    do {
+        drain();
+        if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, input) == WAIT_TIMEOUT)
+            return;
+    } while (std::chrono::steady_clock::now() < deadline);
+}
+
 void showAndWait(TRechenblatt &form)
 {
     form.Show(SW_SHOWNORMAL);
     SetForegroundWindow(form.Handle());
     processUntil([&form] { return GetFocus() == form.Faktor_eins->Handle(); }, 10000);
-    drain();
+    settle();
 }
 
 // What the window shows before the sequence and after each of its actions.
@@ -468,6 +482,7 @@ TEST(Sequences, ResetGivesTheStartOfANewWindow)
             ASSERT_TRUE(processUntil([&shared] {
                 return GetForegroundWindow() == shared.Handle() && GetFocus() != nullptr;
             }));
+            settle();
             reused.reset();
             const std::vector<Observation> fromReset = playAll(reused, sequence);
             for (std::size_t i = 0; i < fromNew.size(); ++i) {
