@@ -24,18 +24,11 @@ void TApplication::Initialize()
         installTranslator(&m_toolkitTexts);
 }
 
-void TApplication::addForm(std::unique_ptr<TForm> form)
-{
-    if (!m_mainForm)
-        m_mainForm = form.get();
-    m_forms.push_back(std::move(form));
-}
-
 int TApplication::Run()
 {
-    if (!m_mainForm)
+    if (!MainForm())
         return 0;
-    m_mainForm->show();
+    MainForm()->show();
     const int code = exec();
     if (platformName().startsWith(QLatin1String("wayland"))) {
         std::fflush(nullptr);

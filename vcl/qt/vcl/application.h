@@ -1,6 +1,7 @@
 // The application object, its title, and the boundary around every event handler.
 #pragma once
 
+#include "vcl/core/formlist.h"
 #include "vcl/core/handler.h"
 #include "vcl/dialogs.h"
 #include "vcl/sysutils.h"
@@ -9,9 +10,7 @@
 #include <QTranslator>
 
 #include <exception>
-#include <memory>
 #include <utility>
-#include <vector>
 
 namespace vcl {
 
@@ -19,7 +18,7 @@ class TForm;
 
 // The program's application: creates the forms, shows the first one and runs the message loop
 // until it is closed.
-class TApplication : public QApplication
+class TApplication : public QApplication, public TFormList<TForm>
 {
     Q_OBJECT
 
@@ -34,27 +33,13 @@ public:
     // The name the desktop knows the program by: its desktop entry's, on Linux.
     void SetDesktopId(const String &Id) { setDesktopFileName(Id); }
 
-    // Creates a form owned by the application; the first one created becomes the main form.
-    template <class TFormClass> void CreateForm(TFormClass *&Reference)
-    {
-        auto form = std::make_unique<TFormClass>();
-        Reference = form.get();
-        addForm(std::move(form));
-    }
-
     // Shows the main form and processes messages until it is closed; returns the exit code.
     // Returning lets the application's destruction hand what the program put on the clipboard
     // to the desktop's clipboard manager. On Wayland, where the toolkit hands nothing over and
     // its teardown can wait forever on its event thread, the process ends here instead.
     int Run();
 
-    TForm *MainForm() const { return m_mainForm; }
-
 private:
-    void addForm(std::unique_ptr<TForm> form);
-
-    std::vector<std::unique_ptr<TForm>> m_forms;
-    TForm *m_mainForm = nullptr;
     QTranslator m_toolkitTexts;
 };
 

@@ -49,7 +49,7 @@ TApplication::TApplication(int & /*argc*/, char ** /*argv*/)
 
 TApplication::~TApplication()
 {
-    m_forms.clear();
+    DestroyForms();
     s_instance = nullptr;
 }
 
@@ -60,19 +60,12 @@ void TApplication::SetDesktopId(const String & /*Id*/)
     // the shell's libraries before the window can show.
 }
 
-void TApplication::addForm(std::unique_ptr<TForm> form)
-{
-    if (!m_mainForm)
-        m_mainForm = form.get();
-    m_forms.push_back(std::move(form));
-}
-
 int TApplication::Run()
 {
-    if (!m_mainForm)
+    if (!MainForm())
         return 0;
     // Honours a minimised or maximised start that whoever launched the program asked for.
-    m_mainForm->Show(SW_SHOWDEFAULT);
+    MainForm()->Show(SW_SHOWDEFAULT);
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0)
         handleMessage(message);

@@ -1,14 +1,13 @@
 // The application object, its title, and the boundary around every event handler.
 #pragma once
 
+#include "vcl/core/formlist.h"
 #include "vcl/core/handler.h"
 #include "vcl/dialogs.h"
 #include "vcl/sysutils.h"
 
 #include <exception>
-#include <memory>
 #include <utility>
-#include <vector>
 
 struct tagMSG;
 struct HINSTANCE__;
@@ -19,7 +18,7 @@ class TForm;
 
 // The program's application: creates the forms, shows the first one and runs the message loop
 // until it is closed.
-class TApplication
+class TApplication : public TFormList<TForm>
 {
 public:
     TApplication(int &argc, char **argv);
@@ -32,29 +31,17 @@ public:
     // The name the desktop knows the program by; on Windows the executable's path serves.
     void SetDesktopId(const String &Id);
 
-    // Creates a form owned by the application; the first one created becomes the main form.
-    template <class TFormClass> void CreateForm(TFormClass *&Reference)
-    {
-        auto form = std::make_unique<TFormClass>();
-        Reference = form.get();
-        addForm(std::move(form));
-    }
-
     // Shows the main form and processes messages until it is closed; returns the exit code.
     int Run();
     // Handles the messages waiting now, as the message loop would, and returns.
     void ProcessMessages();
 
-    TForm *MainForm() const { return m_mainForm; }
     // The application, while it exists.
     static TApplication *Instance() { return s_instance; }
 
 private:
-    void addForm(std::unique_ptr<TForm> form);
     static void handleMessage(const tagMSG &message);
 
-    std::vector<std::unique_ptr<TForm>> m_forms;
-    TForm *m_mainForm = nullptr;
     static inline TApplication *s_instance = nullptr;
 };
 

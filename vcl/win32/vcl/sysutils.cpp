@@ -1,11 +1,7 @@
-// Exceptions and text helpers that event handlers use.
+// Text helpers that event handlers use, in the platform's text type.
 #include "vcl/sysutils.h"
 
-#include "vcl/core/texts.h"
-
 #include <windows.h>
-
-#include <utility>
 
 namespace vcl {
 
@@ -40,13 +36,6 @@ std::string ToUtf8(const String &Text)
 String IntToStr(std::int64_t Value)
 {
     return std::to_wstring(Value);
-}
-
-Exception::Exception(String Message) : m_message(std::move(Message)), m_utf8(ToUtf8(m_message)) {}
-
-String Format(const String &Format, std::initializer_list<String> Args)
-{
-    return FormatText(Format, Args);
 }
 
 } // namespace vcl

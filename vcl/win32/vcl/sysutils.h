@@ -1,10 +1,7 @@
-// Exceptions and text helpers that event handlers use.
+// Text helpers that event handlers use, in the platform's text type, and what they raise.
 #pragma once
 
 #include <cstdint>
-#include <exception>
-#include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -33,34 +30,7 @@ public:
     virtual ~TObject() = default;
 };
 
-// An event property: the handler a control calls, or empty for none. Controls call it only
-// through CallHandler, so an exception never unwinds through the system's code.
-using TNotifyEvent = std::function<void(TObject *Sender)>;
-
-// Base of the exceptions that a handler raises for the user to see. When one leaves a handler,
-// the handler is abandoned and its message is shown in the error box.
-class Exception : public std::exception
-{
-public:
-    explicit Exception(String Message);
-
-    const String &Message() const noexcept { return m_message; }
-    const char *what() const noexcept override { return m_utf8.c_str(); }
-
-private:
-    String m_message;
-    std::string m_utf8;
-};
-
-// A text that should have been a number and was not.
-class EConvertError : public Exception
-{
-public:
-    using Exception::Exception;
-};
-
-// Fills each "%s" of Format with the next argument, taken as it stands; "%%" is a single "%".
-// A "%s" without an argument left stays as it is.
-String Format(const String &Format, std::initializer_list<String> Args);
-
 } // namespace vcl
+
+// The exceptions and the event type, in terms of the above.
+#include "vcl/core/exceptions.h"
