@@ -91,6 +91,8 @@ private slots:
 
     void conversionError_data();
     void conversionError();
+    void directlyCalledClickHandler_data();
+    void directlyCalledClickHandler();
 };
 
 void TestRechenblatt::cleanup()
@@ -573,6 +575,51 @@ void TestRechenblatt::conversionError()
     QCOMPARE(watcher.boxes.size(), 1);
     QCOMPARE(watcher.boxes.front().text, message);
     QCOMPARE(watcher.boxes.front().icon, QMessageBox::Critical);
+    for (const TRichEdit *column : {w.form.RE, w.form.RE2, w.form.RE3})
+        QVERIFY(column->document()->isEmpty());
+}
+
+void TestRechenblatt::directlyCalledClickHandler_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("raised"); // empty: nothing raised
+    QTest::newRow("first no number") << "abc"
+                                     << "24"
+                                     << "'abc' ist kein gültiger Integerwert";
+    QTest::newRow("second empty") << "149"
+                                  << ""
+                                  << "'' ist kein gültiger Integerwert";
+    QTest::newRow("second read before the table is found empty")
+        << "-5"
+        << "x"
+        << "'x' ist kein gültiger Integerwert";
+    QTest::newRow("first one") << "1"
+                               << "24" << QString();
+    QTest::newRow("first zero") << "0"
+                                << "24" << QString();
+}
+
+// The click handler called as it stands, with texts that no user input brings to it: it empties
+// the columns before it reads a field, and raises the conversion error rather than showing it.
+void TestRechenblatt::directlyCalledClickHandler()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, raised);
+    Window w;
+    QVERIFY(w.ok);
+    w.form.Button1Click(w.form.Button1);
+    QVERIFY(!w.form.RE->document()->isEmpty());
+    w.form.Faktor_eins->SetText(first);
+    w.form.Faktor_zwei->SetText(second);
+    QString message;
+    try {
+        w.form.Button1Click(w.form.Button1);
+    } catch (const EConvertError &error) {
+        message = error.Message();
+    }
+    QCOMPARE(message, raised);
     for (const TRichEdit *column : {w.form.RE, w.form.RE2, w.form.RE3})
         QVERIFY(column->document()->isEmpty());
 }

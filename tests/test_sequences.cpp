@@ -78,15 +78,30 @@ std::vector<model::Line> columnLines(const QTextEdit *edit)
     return lines;
 }
 
+std::string iconName(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::NoIcon:
+        return "none";
+    case QMessageBox::Critical:
+        return "error";
+    default:
+        return "other";
+    }
+}
+
 // Records every box and context menu the window opens, and closes each at once as a user
-// would: a box with Enter, a menu with Esc.
+// would: a box with Enter, or with Esc when a key opened it; a menu with Esc.
 class Closer : public QObject
 {
 public:
-    Closer() { qApp->installEventFilter(this); }
+    Closer(const TRechenblatt &form, bool closeWithEsc) : m_form(form), m_closeWithEsc(closeWithEsc)
+    {
+        qApp->installEventFilter(this);
+    }
     ~Closer() override { qApp->removeEventFilter(this); }
 
-    std::vector<std::string> boxes;
+    std::vector<model::Box> boxes;
     std::vector<std::string> menus;
     // Called when a box opens, before it is closed: the rest of the gesture that opened it
     // arrives while the box is open, as it would from a person.
@@ -98,18 +113,30 @@ protected:
         if (event->type() != QEvent::Show)
             return false;
         if (auto *box = qobject_cast<QMessageBox *>(watched)) {
-            boxes.push_back(bytesOf(box->text()));
+            QStringList buttons;
+            for (const QAbstractButton *button : box->buttons())
+                buttons << button->text().remove(u'&');
+            boxes.push_back({bytesOf(box->text()), bytesOf(box->windowTitle()),
+                             iconName(box->icon()), bytesOf(buttons.join(u',')),
+                             bytesOf(m_form.Faktor_eins->text()),
+                             bytesOf(m_form.Faktor_zwei->text())});
             if (whileBoxOpen)
                 whileBoxOpen();
-            // Enter, once the box's own loop runs; the posted event belongs to the event queue.
+            // The key, once the box's own loop runs; the posted event belongs to the event queue.
             // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
             QCoreApplication::postEvent(
-                box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+                box,
+                new QKeyEvent(QEvent::KeyPress, m_closeWithEsc ? Qt::Key_Escape : Qt::Key_Return,
+                              Qt::NoModifier));
         } else if (auto *menu = qobject_cast<QMenu *>(watched)) {
             menus.push_back(controlName(menu->parentWidget()));
         }
         return false;
     }
+
+private:
+    const TRechenblatt &m_form;
+    const bool m_closeWithEsc;
 };
 
 // Plays actions on one real window and reads what it shows.
@@ -118,8 +145,21 @@ class Driver : public model::Player
 public:
     explicit Driver(TRechenblatt &form) : m_form(form)
     {
+        // Painting waits: it costs more than all the rest, and nothing the check reads depends
+        // on it.
+        form.setUpdatesEnabled(false);
         form.Button1->OnClick = [this, handler = form.Button1->OnClick](vcl::TObject *Sender) {
             m_pressed = true;
+            handler(Sender);
+        };
+        form.Faktor_eins->OnExit = [this,
+                                    handler = form.Faktor_eins->OnExit](vcl::TObject *Sender) {
+            ++m_exitsEins;
+            handler(Sender);
+        };
+        form.Faktor_zwei->OnExit = [this,
+                                    handler = form.Faktor_zwei->OnExit](vcl::TObject *Sender) {
+            ++m_exitsZwei;
             handler(Sender);
         };
     }
@@ -138,13 +178,15 @@ public:
         m_form.Faktor_eins->SetFocus();
         QCoreApplication::processEvents();
         m_pressed = false;
+        m_exitsEins = m_exitsZwei = 0;
     }
 
     Observation play(Action action) override
     {
-        Closer closer;
+        Closer closer(m_form, model::playedByKey(action));
         m_closer = &closer;
         m_pressed = false;
+        m_exitsEins = m_exitsZwei = 0;
         act(action);
         // A context menu stays open until the user closes it.
         while (QWidget *popup = QApplication::activePopupWidget())
@@ -165,6 +207,8 @@ public:
         o.faktorZwei = bytesOf(m_form.Faktor_zwei->text());
         o.columns = {columnLines(m_form.RE), columnLines(m_form.RE2), columnLines(m_form.RE3)};
         o.pressed = m_pressed;
+        o.exitsEins = m_exitsEins;
+        o.exitsZwei = m_exitsZwei;
         return o;
     }
 
@@ -320,10 +364,18 @@ private:
             dropText(m_form.Faktor_zwei, QStringLiteral("abc"));
             break;
         case Action::Type7:
-            keys([](QWidget *w) { QTest::keyClicks(w, QStringLiteral("7")); });
-            break;
         case Action::TypeAbc:
-            keys([](QWidget *w) { QTest::keyClicks(w, QStringLiteral("abc")); });
+        case Action::Type1000:
+        case Action::Type1001:
+        case Action::Type2:
+        case Action::TypeMinus5:
+        case Action::TypeHex3E8:
+            keys([text = QString::fromStdString(model::typedText(action))](QWidget *w) {
+                QTest::keyClicks(w, text);
+            });
+            break;
+        case Action::Enter:
+            keys([](QWidget *w) { QTest::keyClick(w, Qt::Key_Return); });
             break;
         case Action::PendingLetter:
             keys([](QWidget *w) {
@@ -379,6 +431,8 @@ private:
     TRechenblatt &m_form;
     Closer *m_closer = nullptr;
     bool m_pressed = false;
+    int m_exitsEins = 0;
+    int m_exitsZwei = 0;
 };
 
 QtMessageHandler previousHandler = nullptr;
@@ -390,6 +444,19 @@ void quietAboutBoxes(QtMsgType type, const QMessageLogContext &context, const QS
     if (message.startsWith(QLatin1String("This plugin does not support")))
         return;
     previousHandler(type, context, message);
+}
+
+// Qt's fields keep only their caret when the focus leaves them, and text put into them leaves
+// the caret at its end; the boxes' caption is the test program's file name.
+const model::Platform qtFields{/*keepsSelectionWhenLeft=*/false, /*caretAtEndOfSetText=*/true,
+                               /*punctuationEndsWords=*/true, "test_sequences"};
+
+// Every action but typing "7": typing "2" stands for a digit typed.
+std::vector<Action> linuxAlphabet()
+{
+    std::vector<Action> actions = model::allActions();
+    std::erase(actions, Action::Type7);
+    return actions;
 }
 
 int environmentInt(const char *name, int fallback)
@@ -433,12 +500,18 @@ void TestSequences::resetGivesTheStartOfANewWindow()
                                 Action::ClickFaktorZwei, Action::PendingLetter})
         reused.play(action);
 
-    for (int a = -1; a < model::ActionCount; ++a) {
-        for (int b = 0; b < model::ActionCount; ++b) {
+    // Every sequence of resetLength actions whose first action falls to this shard; each one's
+    // beginnings are compared on the way.
+    const std::vector<Action> alphabet = linuxAlphabet();
+    const int resetLength = environmentInt("RESET_LENGTH", 3);
+    const int shards = std::max(1, environmentInt("SEQUENCE_SHARDS", 1));
+    const int shard = environmentInt("SEQUENCE_SHARD", 0);
+    std::vector<std::size_t> digits(static_cast<std::size_t>(resetLength), 0);
+    for (;;) {
+        if (static_cast<int>(digits.front()) % shards == shard) {
             std::vector<Action> sequence;
-            if (a >= 0)
-                sequence.push_back(static_cast<Action>(a));
-            sequence.push_back(static_cast<Action>(b));
+            for (const std::size_t digit : digits)
+                sequence.push_back(alphabet[digit]);
 
             std::vector<Observation> fromNew;
             {
@@ -462,6 +535,12 @@ void TestSequences::resetGivesTheStartOfANewWindow()
                 }
             }
         }
+        // The next sequence, the last action counting fastest.
+        std::size_t place = digits.size();
+        while (place > 0 && ++digits[place - 1] == alphabet.size())
+            digits[--place] = 0;
+        if (place == 0)
+            return;
     }
 }
 
@@ -483,7 +562,7 @@ void TestSequences::foundSequences()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_COMPARE(QApplication::focusWidget(), form.Faktor_eins);
     Driver driver(form);
-    const std::string failure = model::playAgainstModel(driver, model::Platform{}, sequence);
+    const std::string failure = model::playAgainstModel(driver, qtFields, sequence);
     if (!failure.empty())
         QFAIL(failure.c_str());
 }
@@ -507,7 +586,7 @@ void TestSequences::everySequenceAgreesWithTheModel()
         std::vector<Action> path;
         std::transform(numbers.begin(), numbers.end(), std::back_inserter(path),
                        [](const QString &number) { return static_cast<Action>(number.toInt()); });
-        const std::string failure = model::playAgainstModel(driver, model::Platform{}, path);
+        const std::string failure = model::playAgainstModel(driver, qtFields, path);
         if (!failure.empty())
             QFAIL(failure.c_str());
         return;
@@ -515,8 +594,7 @@ void TestSequences::everySequenceAgreesWithTheModel()
 
     QElapsedTimer clock;
     clock.start();
-    model::SequenceWalk walk(driver, model::Platform{}, model::allActions(), maxLength, shard,
-                             shards);
+    model::SequenceWalk walk(driver, qtFields, linuxAlphabet(), maxLength, shard, shards);
     walk.run();
     const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
     qInfo("shard %d of %d, length up to %d: %lld sequences, %lld actions played in %.1f s "

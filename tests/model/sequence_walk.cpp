@@ -1,6 +1,8 @@
 // Walks every short sequence of actions against a real window and the model, depth first.
 #include "model/sequence_walk.h"
 
+#include <algorithm>
+
 #include <utility>
 
 namespace model {
@@ -11,6 +13,8 @@ std::string replayable(const std::vector<Action> &sequence)
     int step = 0;
     for (const Action action : sequence)
         out += "\n  " + std::to_string(++step) + ". " + describe(action);
+    if (std::any_of(sequence.begin(), sequence.end(), playedByKey))
+        out += "\n  (a box that a key opened closed with Esc, any other with Enter)";
     return out.empty() ? "\n  (no action)" : out;
 }
 

@@ -5,6 +5,7 @@
 #include "calc/halving_table.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace model {
@@ -40,6 +41,21 @@ std::string describeLines(const std::vector<Line> &lines)
         out += '"' + line.text + '"';
         if (!line.colour.empty())
             out += " (" + line.colour + ')';
+    }
+    return out;
+}
+
+std::string describeBoxes(const std::vector<Box> &boxes)
+{
+    if (boxes.empty())
+        return "none";
+    std::string out;
+    for (const Box &box : boxes) {
+        if (!out.empty())
+            out += ", ";
+        out += '"' + box.text + "\" (caption \"" + box.caption + "\", icon " + box.icon +
+               ", buttons " + box.buttons + "; while open Faktor_eins held \"" + box.faktorEins +
+               "\", Faktor_zwei \"" + box.faktorZwei + "\")";
     }
     return out;
 }
@@ -118,8 +134,44 @@ std::string describe(Action action)
         return "Space";
     case Action::AssistivePressButton1:
         return "an assistive technology's press of Button1";
+    case Action::Enter:
+        return "Enter";
+    case Action::Type1000:
+    case Action::Type1001:
+    case Action::Type2:
+    case Action::TypeMinus5:
+    case Action::TypeHex3E8:
+        return "typing \"" + typedText(action) + '"';
     }
     return "?";
+}
+
+std::string typedText(Action action)
+{
+    switch (action) {
+    case Action::Type7:
+        return "7";
+    case Action::TypeAbc:
+        return "abc";
+    case Action::Type1000:
+        return "1000";
+    case Action::Type1001:
+        return "1001";
+    case Action::Type2:
+        return "2";
+    case Action::TypeMinus5:
+        return "-5";
+    case Action::TypeHex3E8:
+        return "$3E8";
+    default:
+        return {};
+    }
+}
+
+bool playedByKey(Action action)
+{
+    return action == Action::Tab || action == Action::ShiftTab || action == Action::Space ||
+           action == Action::Enter;
 }
 
 std::string firstDifference(const Observation &expected, const Observation &actual)
@@ -134,14 +186,18 @@ std::string firstDifference(const Observation &expected, const Observation &actu
         out << "Faktor_zwei reads \"" << actual.faktorZwei << "\", expected \""
             << expected.faktorZwei << '"';
     else if (expected.boxes != actual.boxes)
-        out << "boxes opened: " << describeList(actual.boxes) << ", expected "
-            << describeList(expected.boxes);
+        out << "boxes opened: " << describeBoxes(actual.boxes) << ", expected "
+            << describeBoxes(expected.boxes);
     else if (expected.menus != actual.menus)
         out << "context menus opened on: " << describeList(actual.menus) << ", expected "
             << describeList(expected.menus);
     else if (expected.pressed != actual.pressed)
         out << (actual.pressed ? "\"berechnen\" ran, expected it not to"
                                : "\"berechnen\" did not run, expected it to");
+    else if (expected.exitsEins != actual.exitsEins || expected.exitsZwei != actual.exitsZwei)
+        out << "the exit handlers ran " << actual.exitsEins << " and " << actual.exitsZwei
+            << " times (Faktor_eins, Faktor_zwei), expected " << expected.exitsEins << " and "
+            << expected.exitsZwei;
     else {
         static const char *const names[] = {"RE", "RE2", "RE3"};
         for (std::size_t c = 0; c < 3; ++c) {
@@ -204,9 +260,11 @@ bool WindowModel::moveFocus(Control target, bool selectOnEntry)
     // sees it.
     commitPending();
     if (Field *leaving = focusedField()) {
+        ++(leaving == &m_eins ? m_exitsEins : m_exitsZwei);
         if (!calc::CheckFactorText(leaving->text)) {
-            // The refusal: the box, the field emptied, the focus kept; the move is abandoned.
-            m_boxes.emplace_back(RefusalText);
+            // The refusal: the box, over the refused text; then the field emptied and the focus
+            // kept; the move is abandoned.
+            m_boxes.push_back(box(RefusalText, "none"));
             setText(*leaving, "");
             return false;
         }
@@ -228,11 +286,11 @@ void WindowModel::typeText(const std::string &text)
         // press leaves it, on a new line after the last line break; or at the end of the first
         // line, where a click puts it. RE is read-only.
         Column &c = column(m_focus);
-        if (!c.caretInFirstLine && (c.endsWithLineBreak || c.lines.empty())) {
+        if (c.caretLine == Column::AtEnd && (c.endsWithLineBreak || c.lines.empty())) {
             c.lines.push_back({"", ""});
             c.endsWithLineBreak = false;
         }
-        Line &line = c.caretInFirstLine ? c.lines.front() : c.lines.back();
+        Line &line = c.caretLine == Column::AtEnd ? c.lines.back() : c.lines[c.caretLine];
         // Typed text takes the colour of the text before it, on an empty line the colour set
         // last; spaces show none. The rules give the columns' colours only for what "berechnen"
         // writes; this is how both platforms' rich edits colour typing, taken as the project's
@@ -245,13 +303,44 @@ void WindowModel::typeText(const std::string &text)
     }
 }
 
-std::size_t WindowModel::lastWordStart(const std::string &text)
+void WindowModel::enter()
 {
-    // The last word with the spaces after it: both platforms' fields select so.
+    if (m_focus == Control::Button1) {
+        press();
+        return;
+    }
+    // A field takes no line break and does nothing; RE is read-only.
+    if (m_focus != Control::RE2 && m_focus != Control::RE3)
+        return;
+    // An editable column breaks the line at the caret; the caret goes to the new, empty line.
+    // Typed there, text takes the colour of the text before the break.
+    Column &c = column(m_focus);
+    if (c.caretLine == Column::AtEnd) {
+        if (c.endsWithLineBreak || c.lines.empty())
+            c.lines.push_back({"", ""});
+        else if (!c.lines.back().colour.empty())
+            c.caretColour = c.lines.back().colour;
+        c.endsWithLineBreak = true;
+        return;
+    }
+    if (!c.lines[c.caretLine].colour.empty())
+        c.caretColour = c.lines[c.caretLine].colour;
+    c.lines.insert(c.lines.begin() + static_cast<std::ptrdiff_t>(c.caretLine) + 1, Line{"", ""});
+    ++c.caretLine;
+}
+
+std::size_t WindowModel::lastWordStart(const std::string &text) const
+{
+    // The last word with the spaces after it.
+    const auto inWord = [this](char c) {
+        if (!m_platform.punctuationEndsWords)
+            return c != ' ';
+        return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    };
     std::size_t start = text.size();
     while (start > 0 && text[start - 1] == ' ')
         --start;
-    while (start > 0 && text[start - 1] != ' ')
+    while (start > 0 && inWord(text[start - 1]))
         --start;
     return start;
 }
@@ -264,7 +353,7 @@ void WindowModel::press()
         if (!calc::ParseIntText(f->text)) {
             std::string message = "'";
             message.append(f->text).append("' ist kein gültiger Integerwert.");
-            m_boxes.push_back(message);
+            m_boxes.push_back(box(message, "error"));
             return;
         }
     }
@@ -290,6 +379,11 @@ void WindowModel::press()
         c.endsWithLineBreak = true;
 }
 
+Box WindowModel::box(const std::string &text, const std::string &icon) const
+{
+    return {text, m_platform.title, icon, "OK", m_eins.text, m_zwei.text};
+}
+
 void WindowModel::click(Control target)
 {
     if (target != m_focus && !moveFocus(target, false))
@@ -299,8 +393,12 @@ void WindowModel::click(Control target)
     commitPending();
     if (Field *f = focusedField())
         f->caretToEnd();
-    else if (isColumn(target))
-        column(target).caretInFirstLine = !column(target).lines.empty();
+    else if (isColumn(target)) {
+        // The end of a first line that is the whole text is the end of the text.
+        Column &c = column(target);
+        const bool wholeText = c.lines.empty() || (c.lines.size() == 1 && !c.endsWithLineBreak);
+        c.caretLine = wholeText ? Column::AtEnd : 0;
+    }
 }
 
 Observation WindowModel::apply(Action action)
@@ -308,6 +406,7 @@ Observation WindowModel::apply(Action action)
     m_boxes.clear();
     m_menus.clear();
     m_pressed = false;
+    m_exitsEins = m_exitsZwei = 0;
 
     switch (action) {
     case Action::Tab:
@@ -379,12 +478,18 @@ Observation WindowModel::apply(Action action)
             commitPending();
         break;
     case Action::Type7:
-        commitPending();
-        typeText("7");
-        break;
     case Action::TypeAbc:
+    case Action::Type1000:
+    case Action::Type1001:
+    case Action::Type2:
+    case Action::TypeMinus5:
+    case Action::TypeHex3E8:
         commitPending();
-        typeText("abc");
+        typeText(typedText(action));
+        break;
+    case Action::Enter:
+        commitPending();
+        enter();
         break;
     case Action::PendingLetter:
         // Only a field takes a composition here; it replaces a selection, as typing does. What
@@ -406,7 +511,7 @@ Observation WindowModel::apply(Action action)
             Column &c = column(m_focus);
             c.lines.clear();
             c.endsWithLineBreak = false;
-            c.caretInFirstLine = false;
+            c.caretLine = Column::AtEnd;
         }
         break;
     case Action::Space:
@@ -431,6 +536,8 @@ Observation WindowModel::observe() const
     o.boxes = m_boxes;
     o.menus = m_menus;
     o.pressed = m_pressed;
+    o.exitsEins = m_exitsEins;
+    o.exitsZwei = m_exitsZwei;
     return o;
 }
 

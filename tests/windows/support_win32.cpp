@@ -24,8 +24,9 @@ void processFor(int milliseconds)
     processUntil([] { return false; }, milliseconds);
 }
 
-BoxCatcher::BoxCatcher()
-    : m_hook(SetWindowsHookExW(WH_CBT, &BoxCatcher::hook, nullptr, GetCurrentThreadId()))
+BoxCatcher::BoxCatcher(Close how)
+    : m_hook(SetWindowsHookExW(WH_CBT, &BoxCatcher::hook, nullptr, GetCurrentThreadId())),
+      m_how(how)
 {
     // The hook runs only for boxes opened later on this thread, when this is set.
     s_current = this;
@@ -55,12 +56,28 @@ LRESULT CALLBACK BoxCatcher::hook(int code, WPARAM wParam, LPARAM lParam)
             for (HWND child = GetWindow(window, GW_CHILD); child;
                  child = GetWindow(child, GW_HWNDNEXT)) {
                 const auto style = GetWindowLongW(child, GWL_STYLE);
-                if ((style & SS_TYPEMASK) == SS_ICON && SendMessageW(child, STM_GETICON, 0, 0))
-                    box.errorIcon = true;
+                GetClassNameW(child, className, 16);
+                if (std::wstring(className) == L"Static" && (style & SS_TYPEMASK) == SS_ICON) {
+                    const auto icon =
+                        reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+                    box.errorIcon = box.errorIcon || icon;
+                    box.systemErrorIcon = icon && icon == LoadIconW(nullptr, IDI_ERROR);
+                } else if (std::wstring(className) == L"Button" && (style & WS_VISIBLE)) {
+                    GetWindowTextW(child, text, 512);
+                    std::wstring button = text;
+                    std::erase(button, L'&');
+                    box.buttons += (box.buttons.empty() ? L"" : L",") + button;
+                }
             }
             s_current->boxes.push_back(box);
-            // Closed with its one button once it runs its loop.
-            PostMessageW(window, WM_COMMAND, IDOK, 0);
+            if (s_current->whileOpen)
+                s_current->whileOpen();
+            // Closed once it runs its loop: with its one button, or with Esc, which the box's
+            // dialog manager turns into its cancel command.
+            if (s_current->m_how == Close::Escape)
+                PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 1);
+            else
+                PostMessageW(window, WM_COMMAND, IDOK, 0);
         }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);

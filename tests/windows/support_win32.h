@@ -13,7 +13,8 @@ bool processUntil(const std::function<bool()> &done, int milliseconds = 2000);
 // Handles messages for a while.
 void processFor(int milliseconds);
 
-// Reads every message box the thread opens while it lives, and closes it with its button.
+// Reads every message box the thread opens while it lives, and closes it with its button, or
+// with Esc.
 class BoxCatcher
 {
 public:
@@ -22,17 +23,26 @@ public:
         std::wstring title;
         std::wstring text;
         bool errorIcon = false;
+        // Whether its icon is the system's error icon.
+        bool systemErrorIcon = false;
+        // The texts of its buttons, separated by commas.
+        std::wstring buttons;
     };
 
-    BoxCatcher();
+    enum class Close { Button, Escape };
+
+    explicit BoxCatcher(Close how = Close::Button);
     ~BoxCatcher();
     BoxCatcher(const BoxCatcher &) = delete;
     BoxCatcher &operator=(const BoxCatcher &) = delete;
 
     std::vector<Box> boxes;
+    // Called when a box opens, before it is closed.
+    std::function<void()> whileOpen;
 
 private:
     static LRESULT CALLBACK hook(int code, WPARAM wParam, LPARAM lParam);
     HHOOK m_hook = nullptr;
+    Close m_how;
     static inline BoxCatcher *s_current = nullptr;
 };

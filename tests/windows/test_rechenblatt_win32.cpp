@@ -143,4 +143,52 @@ INSTANTIATE_TEST_SUITE_P(
                                L"'2147483648' ist kein g\u00FCltiger Integerwert."}),
     [](const testing::TestParamInfo<Conversion> &info) { return info.param.name; });
 
+// The click handler called as it stands, with texts that no user input brings to it: it empties
+// the columns before it reads a field, and raises the conversion error rather than showing it.
+struct DirectPress
+{
+    const char *name;
+    const wchar_t *first;
+    const wchar_t *second;
+    const wchar_t *raised; // empty: nothing raised
+};
+
+void PrintTo(const DirectPress &press, std::ostream *out)
+{
+    *out << press.name;
+}
+
+class DirectlyCalledClickHandler : public Window, public testing::WithParamInterface<DirectPress>
+{};
+
+TEST_P(DirectlyCalledClickHandler, EmptiesTheColumnsBeforeItReadsTheFields)
+{
+    form.Button1Click(form.Button1);
+    ASSERT_NE(form.RE->Text(), L"");
+    form.Faktor_eins->SetText(GetParam().first);
+    form.Faktor_zwei->SetText(GetParam().second);
+    std::wstring raised;
+    try {
+        form.Button1Click(form.Button1);
+    } catch (const EConvertError &error) {
+        raised = error.Message();
+    }
+    EXPECT_EQ(raised, GetParam().raised);
+    for (const TRichEdit *column : {form.RE, form.RE2, form.RE3})
+        EXPECT_EQ(column->Text(), L"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DirectlyCalledClickHandler,
+                         testing::Values(DirectPress{"FirstNoNumber", L"abc", L"24",
+                                                     L"'abc' ist kein g\u00FCltiger Integerwert"},
+                                         DirectPress{"SecondEmpty", L"149", L"",
+                                                     L"'' ist kein g\u00FCltiger Integerwert"},
+                                         DirectPress{"SecondReadAfterAnEmptyTable", L"-5", L"x",
+                                                     L"'x' ist kein g\u00FCltiger Integerwert"},
+                                         DirectPress{"FirstOne", L"1", L"24", L""},
+                                         DirectPress{"FirstZero", L"0", L"24", L""}),
+                         [](const testing::TestParamInfo<DirectPress> &info) {
+                             return info.param.name;
+                         });
+
 } // namespace

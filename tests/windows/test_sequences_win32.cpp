@@ -173,6 +173,14 @@ public:
             m_pressed = true;
             handler(Sender);
         };
+        form.Faktor_eins->OnExit = [this, handler = form.Faktor_eins->OnExit](TObject *Sender) {
+            ++m_exitsEins;
+            handler(Sender);
+        };
+        form.Faktor_zwei->OnExit = [this, handler = form.Faktor_zwei->OnExit](TObject *Sender) {
+            ++m_exitsZwei;
+            handler(Sender);
+        };
     }
 
     void reset() override
@@ -184,6 +192,7 @@ public:
         m_form.Faktor_eins->SetFocus();
         drain();
         m_pressed = false;
+        m_exitsEins = m_exitsZwei = 0;
     }
 
     Observation play(Action action) override
@@ -204,9 +213,16 @@ public:
                                     .count());
             }
         } timing{started, action};
-        BoxCatcher boxes;
+        BoxCatcher boxes(model::playedByKey(action) ? BoxCatcher::Close::Escape
+                                                    : BoxCatcher::Close::Button);
+        std::vector<std::pair<std::string, std::string>> fieldsWhileOpen;
+        boxes.whileOpen = [this, &fieldsWhileOpen] {
+            fieldsWhileOpen.emplace_back(utf8(m_form.Faktor_eins->Text()),
+                                         utf8(m_form.Faktor_zwei->Text()));
+        };
         m_boxes = &boxes;
         m_pressed = false;
+        m_exitsEins = m_exitsZwei = 0;
         s_menuOpen = false;
         // The menu's own loop runs the timer too.
         const UINT_PTR menuTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, closeMenu);
@@ -215,8 +231,12 @@ public:
         KillTimer(nullptr, menuTimer);
         m_boxes = nullptr;
         Observation seen = observe();
-        for (const BoxCatcher::Box &box : boxes.boxes)
-            seen.boxes.push_back(utf8(box.text));
+        for (std::size_t i = 0; i < boxes.boxes.size(); ++i) {
+            const BoxCatcher::Box &box = boxes.boxes[i];
+            const char *icon = box.systemErrorIcon ? "error" : box.errorIcon ? "other" : "none";
+            seen.boxes.push_back({utf8(box.text), utf8(box.title), icon, utf8(box.buttons),
+                                  fieldsWhileOpen[i].first, fieldsWhileOpen[i].second});
+        }
         if (s_menuOpen)
             seen.menus.push_back(nameOf(s_menuFocus));
         return seen;
@@ -230,6 +250,8 @@ public:
         o.faktorZwei = utf8(m_form.Faktor_zwei->Text());
         o.columns = {columnLines(m_form.RE), columnLines(m_form.RE2), columnLines(m_form.RE3)};
         o.pressed = m_pressed;
+        o.exitsEins = m_exitsEins;
+        o.exitsZwei = m_exitsZwei;
         return o;
     }
 
@@ -376,10 +398,18 @@ private:
                 m_form.Faktor_zwei->SetText(m_form.Faktor_zwei->Text() + L"abc");
             break;
         case Action::Type7:
-            type(L"7");
-            break;
         case Action::TypeAbc:
-            type(L"abc");
+        case Action::Type1000:
+        case Action::Type1001:
+        case Action::Type2:
+        case Action::TypeMinus5:
+        case Action::TypeHex3E8: {
+            const std::string text = model::typedText(action);
+            type(std::wstring(text.begin(), text.end()).c_str());
+            break;
+        }
+        case Action::Enter:
+            key(VK_RETURN);
             break;
         case Action::PendingLetter:
             break; // not in this platform's alphabet
@@ -403,20 +433,46 @@ private:
     TRechenblatt &m_form;
     BoxCatcher *m_boxes = nullptr;
     bool m_pressed = false;
+    int m_exitsEins = 0;
+    int m_exitsZwei = 0;
     bool m_columnSpotLower = false;
 };
 
-// Windows has no input method to drive here, so its alphabet leaves the pending letter out.
+// Every action but two: Windows has no input method to drive here, so the pending letter is
+// left out, and typing "2" stands for a digit typed.
 std::vector<Action> windowsAlphabet()
 {
     std::vector<Action> actions = model::allActions();
     std::erase(actions, Action::PendingLetter);
+    std::erase(actions, Action::Type7);
     return actions;
 }
 
+// One action of each kind, for the longer sequences that the whole alphabet would make too many
+// under Wine: keys that move the focus and press, a click on a field, on the button and on a
+// column (a touch tap is one on Windows), a double and a right click, an assistive focus and
+// press, typing that is refused, a factor typed, and emptying a field. A click on the label and
+// a drop change nothing on Windows; the pairs take them.
+std::vector<Action> smallWindowsAlphabet()
+{
+    return {Action::Tab,
+            Action::Enter,
+            Action::ClickFaktorZwei,
+            Action::ClickButton1,
+            Action::ClickRE2,
+            Action::DoubleClickFaktorZwei,
+            Action::RightClickFaktorZwei,
+            Action::AssistiveFocusFaktorZwei,
+            Action::AssistivePressButton1,
+            Action::TypeAbc,
+            Action::Type2,
+            Action::EmptyField};
+}
+
 // The system's edit control keeps its selection when the focus leaves it, and text put into it
-// leaves the caret at its start.
-const model::Platform windowsFields{/*keepsSelectionWhenLeft=*/true, /*caretAtEndOfSetText=*/false};
+// leaves the caret at its start; the boxes' caption is the test program's file name.
+const model::Platform windowsFields{/*keepsSelectionWhenLeft=*/true, /*caretAtEndOfSetText=*/false,
+                                    /*punctuationEndsWords=*/false, "test_sequences_win32"};
 
 int environmentInt(const char *name, int fallback)
 {
@@ -531,9 +587,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   {Action::ClickFaktorEins, Action::EmptyField}}),
     [](const testing::TestParamInfo<FoundSequence> &info) { return info.param.name; });
 
-TEST(Sequences, EverySequenceAgreesWithTheModel)
+// Walks every sequence of the alphabet up to the length that SEQUENCE_LENGTH gives, or else
+// maxLength, in the shard that SEQUENCE_SHARD and SEQUENCE_SHARDS give.
+void walkAgainstTheModel(const std::vector<Action> &alphabet, int maxLength)
 {
-    const int maxLength = environmentInt("SEQUENCE_LENGTH", 3);
+    maxLength = environmentInt("SEQUENCE_LENGTH", maxLength);
     const int shards = std::max(1, environmentInt("SEQUENCE_SHARDS", 1));
     const int shard = environmentInt("SEQUENCE_SHARD", 0);
     ASSERT_TRUE(shard >= 0 && shard < shards);
@@ -542,15 +600,25 @@ TEST(Sequences, EverySequenceAgreesWithTheModel)
     showAndWait(form);
     Driver driver(form);
     const auto started = std::chrono::steady_clock::now();
-    model::SequenceWalk walk(driver, windowsFields, windowsAlphabet(), maxLength, shard, shards);
+    model::SequenceWalk walk(driver, windowsFields, alphabet, maxLength, shard, shards);
     walk.run();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("shard %d of %d, length up to %d: %lld sequences, %lld actions played in %.1f s "
-                "(%.0f sequences/s)\n",
-                shard, shards, maxLength, walk.sequences, walk.actions, seconds,
+    std::printf("shard %d of %d, %zu actions, length up to %d: %lld sequences, %lld actions played "
+                "in %.1f s (%.0f sequences/s)\n",
+                shard, shards, alphabet.size(), maxLength, walk.sequences, walk.actions, seconds,
                 static_cast<double>(walk.sequences) / std::max(seconds, 0.001));
     EXPECT_TRUE(walk.failure.empty()) << walk.failure;
+}
+
+TEST(Sequences, EveryPairAgreesWithTheModel)
+{
+    walkAgainstTheModel(windowsAlphabet(), 2);
+}
+
+TEST(Sequences, EverySequenceOfEachKindAgreesWithTheModel)
+{
+    walkAgainstTheModel(smallWindowsAlphabet(), 4);
 }
 
 } // namespace
