@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -599,6 +600,18 @@ void walkAgainstTheModel(const std::vector<Action> &alphabet, int maxLength)
     TRechenblatt form;
     showAndWait(form);
     Driver driver(form);
+    // SEQUENCE_REPLAY=0,3,14 plays that one sequence of action numbers, for a closer look.
+    if (const char *replay = std::getenv("SEQUENCE_REPLAY"); replay && *replay) {
+        std::vector<Action> path;
+        for (const char *number = replay; *number;) {
+            path.push_back(static_cast<Action>(std::atoi(number)));
+            const char *comma = std::strchr(number, ',');
+            number = comma ? comma + 1 : number + std::strlen(number);
+        }
+        const std::string failure = model::playAgainstModel(driver, windowsFields, path);
+        EXPECT_TRUE(failure.empty()) << failure;
+        return;
+    }
     const auto started = std::chrono::steady_clock::now();
     model::SequenceWalk walk(driver, windowsFields, alphabet, maxLength, shard, shards);
     walk.run();
