@@ -9,7 +9,7 @@ which=${1:-both}
 scratch=$(mktemp -d)
 
 report() { # report LOG: each shard's line, then the total
-    grep -ho 'shard [0-9]* of [0-9]*, length up to [0-9]*: [0-9]* sequences, [0-9]* actions played in [0-9.]* s ([0-9]* sequences/s)' "$1"
+    grep -ho 'shard [0-9]* of [0-9]*, \([0-9]* actions, \)\?length up to [0-9]*: [0-9]* sequences, [0-9]* actions played in [0-9.]* s ([0-9]* sequences/s)' "$1"
 }
 
 if [ "$which" != windows ]; then

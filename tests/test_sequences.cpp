@@ -509,9 +509,9 @@ void TestSequences::resetGivesTheStartOfANewWindow()
     std::vector<std::size_t> digits(static_cast<std::size_t>(resetLength), 0);
     for (;;) {
         if (static_cast<int>(digits.front()) % shards == shard) {
-            std::vector<Action> sequence;
-            for (const std::size_t digit : digits)
-                sequence.push_back(alphabet[digit]);
+            std::vector<Action> sequence(digits.size());
+            std::transform(digits.begin(), digits.end(), sequence.begin(),
+                           [&alphabet](std::size_t digit) { return alphabet[digit]; });
 
             std::vector<Observation> fromNew;
             {

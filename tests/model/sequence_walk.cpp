@@ -20,7 +20,7 @@ std::string replayable(const std::vector<Action> &sequence)
 
 std::string playAgainstModel(Player &player, Platform platform, const std::vector<Action> &sequence)
 {
-    WindowModel model(platform);
+    WindowModel model(std::move(platform));
     std::vector<Action> played;
     for (const Action action : sequence) {
         played.push_back(action);
@@ -42,7 +42,7 @@ std::vector<Action> allActions()
 
 SequenceWalk::SequenceWalk(Player &player, Platform platform, std::vector<Action> alphabet,
                            int maxLength, int shard, int shards)
-    : m_player(player), m_platform(platform), m_alphabet(std::move(alphabet)),
+    : m_player(player), m_platform(std::move(platform)), m_alphabet(std::move(alphabet)),
       m_maxLength(maxLength), m_shard(shard), m_shards(shards)
 {}
 

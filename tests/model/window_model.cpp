@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <sstream>
+#include <utility>
 
 namespace model {
 
@@ -211,7 +212,7 @@ std::string firstDifference(const Observation &expected, const Observation &actu
     return out.str();
 }
 
-WindowModel::WindowModel(Platform platform) : m_platform(platform)
+WindowModel::WindowModel(Platform platform) : m_platform(std::move(platform))
 {
     setText(m_eins, "149");
     setText(m_zwei, "24");

@@ -1,4 +1,4 @@
-// A top-level form: it owns the rules for focus moves, exit events, hints and scaling.
+// A top-level form: its lifecycle, the description's setters and show; its rooms do the rest.
 #pragma once
 
 #include <QMargins>
