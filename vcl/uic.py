@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Turns a form description (.ui) into the C++ that builds it from the layer's Win32 controls.
+"""Turns a form description (.ui) into the C++ that builds it from the layer's own controls, on
+the platforms that have no uic of their own (Win32 and the browser).
 
-Usage: uic.py FORM.ui OUTPUT.h
+Usage: uic.py FORM.ui OUTPUT.h [PREFIX]
+PREFIX is the string literals' prefix for the platform's text type: L (the default) for
+Windows' UTF-16 wide strings, u for char16_t.
 The Qt build reads the same description with Qt's own uic; this reads the part of it that the
 layer's forms use: the form's size, position, font, caption and name, and for each control its
 class, name, rectangle, font, text, hint, accessible name, read-only setting and tab order.
@@ -10,8 +13,11 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 
+PREFIX = 'L'
+
+
 def cxx_string(text):
-    """A wide string literal; every character beyond ASCII as an escape, so the source's
+    """A string literal of the platform's text type; every character beyond ASCII as an escape, so the source's
     encoding does not matter."""
     out = []
     for ch in text:
@@ -24,7 +30,7 @@ def cxx_string(text):
             out.append('\\u%04X' % code)
         else:
             out.append('\\U%08X' % code)
-    return 'L"' + ''.join(out) + '"'
+    return PREFIX + '"' + ''.join(out) + '"'
 
 
 def properties(widget):
@@ -58,7 +64,7 @@ def main(source, target):
     controls = form.findall('widget')
     tab_order = [t.text for t in root.iter('tabstop')]
 
-    lines = ['// Made from %s by the layer\'s form compiler (vcl/win32/uic.py); do not edit.'
+    lines = ['// Made from %s by the layer\'s form compiler (vcl/uic.py); do not edit.'
              % source.split('/')[-1],
              '#pragma once', '', '#include "vcl/form.h"']
     lines += ['#include "%s"' % h for h in sorted(set(headers))]
@@ -101,4 +107,6 @@ def main(source, target):
 
 
 if __name__ == '__main__':
+    if len(sys.argv) > 3:
+        PREFIX = sys.argv[3]
     main(sys.argv[1], sys.argv[2])

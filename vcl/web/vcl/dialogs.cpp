@@ -1,0 +1,121 @@
+// The simple message box and the error box.
+#include "vcl/dialogs.h"
+
+#include "vcl/application.h"
+#include "vcl/core/placement.h"
+#include "vcl/core/texts.h"
+
+#include <emscripten.h>
+
+// clang-format off
+// Opens the box; returns its size, width in the low half and height in the high one.
+EM_JS(int, vcl_box_open, (const char16_t *caption, const char16_t *text, int error), {
+    const box = document.createElement('dialog');
+    box.className = 'box';
+    box.setAttribute('role', 'alertdialog');
+    box.setAttribute('aria-modal', 'true');
+    const title = document.createElement('div');
+    title.className = 'box-caption';
+    title.id = 'box-caption';
+    title.textContent = UTF16ToString(caption);
+    const body = document.createElement('div');
+    body.className = 'box-body';
+    if (error) {
+        const icon = document.createElement('div');
+        icon.className = 'box-icon-error';
+        icon.setAttribute('role', 'img');
+        icon.setAttribute('aria-label', 'Fehler');
+        body.appendChild(icon);
+    }
+    const message = document.createElement('div');
+    message.className = 'box-text';
+    message.id = 'box-text';
+    message.textContent = UTF16ToString(text);
+    body.appendChild(message);
+    const ok = document.createElement('button');
+    ok.type = 'button';
+    ok.className = 'box-ok';
+    ok.textContent = 'OK';
+    box.setAttribute('aria-labelledby', 'box-caption');
+    box.setAttribute('aria-describedby', 'box-text');
+    box.append(title, body, ok);
+    // Enter presses OK wherever the focus is in the box; Esc closes it as OK does.
+    box.addEventListener('keydown', e => {
+        if (e.key === 'Enter' && !e.isComposing) {
+            e.preventDefault();
+            box.close();
+        }
+    });
+    ok.addEventListener('click', () => box.close());
+    Module.vclBoxElement = box;
+    Module.vclBoxReturnFocus = document.activeElement;
+    // Until the box is closed, the page's input does not reach the program.
+    Module.vclBox = true;
+    Module.vclAfterBox = Module.vclAfterBox || [];
+    document.body.appendChild(box);
+    box.showModal();
+    ok.focus();
+    return box.offsetWidth | (box.offsetHeight << 16);
+});
+
+EM_JS(void, vcl_box_place, (int left, int top), {
+    const box = Module.vclBoxElement;
+    box.style.margin = '0';
+    box.style.left = left + 'px';
+    box.style.top = top + 'px';
+});
+
+EM_ASYNC_JS(void, vcl_box_wait, (), {
+    const box = Module.vclBoxElement;
+    await new Promise(resolve => box.addEventListener('close', resolve, {once: true}));
+    box.remove();
+    // The focus is back where it was before the box, as when a desktop window is active again.
+    const back = Module.vclBoxReturnFocus;
+    if (back && back.isConnected)
+        back.focus({preventScroll: true});
+    Module.vclBoxElement = null;
+    Module.vclBox = false;
+    // What waited for the box (a move that was turned away) comes next.
+    const after = Module.vclAfterBox.splice(0);
+    if (after.length)
+        setTimeout(() => after.forEach(f => f()), 0);
+});
+
+EM_JS(int, vcl_page_width, (), { return document.documentElement.clientWidth; });
+EM_JS(int, vcl_page_height, (), { return document.documentElement.clientHeight; });
+// clang-format on
+
+namespace vcl {
+
+namespace {
+
+void runBox(const String &text, bool error)
+{
+    const String caption = ApplicationTitle();
+    const int size = vcl_box_open(caption.c_str(), text.c_str(), error ? 1 : 0);
+    int left = 0;
+    int top = 0;
+    CentreOnScreen(size & 0xFFFF, size >> 16, {0, 0, vcl_page_width(), vcl_page_height()}, left,
+                   top);
+    vcl_box_place(left, top);
+    vcl_box_wait();
+}
+
+} // namespace
+
+void ShowMessage(const String &Msg)
+{
+    runBox(Msg, false);
+}
+
+void ShowException(const String &Message)
+{
+    runBox(MessageWithFullStop(Message), true);
+}
+
+String MessageWithFullStop(const String &Message)
+{
+    return TextWithFullStop(Message);
+}
+
+} // namespace vcl

@@ -1,0 +1,314 @@
+// A form's input: the page's events that can move the focus, turned into the core's calls.
+#include "vcl/forminput.h"
+
+#include "vcl/button.h"
+#include "vcl/core/handler.h"
+#include "vcl/edit.h"
+#include "vcl/form.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+
+using emscripten::val;
+
+namespace vcl {
+
+namespace {
+
+TWinControl *widgetOf(TFormCore::Control control)
+{
+    return static_cast<TWinControl *>(const_cast<void *>(control));
+}
+
+} // namespace
+
+} // namespace vcl
+
+extern "C" EMSCRIPTEN_KEEPALIVE int vcl_form_input(vcl::TFormInput *input, int event,
+                                                  vcl::TWinControl *control, int flag)
+{
+    return input->Input(static_cast<vcl::TFormInput::Event>(event), control, flag != 0) ? 1 : 0;
+}
+
+// The listeners. A call that opens a box suspends the program until the box is closed; the
+// listener then finds Module.vclBox set and takes the event as used up: the program goes on
+// with it once the box is closed.
+// clang-format off
+EM_JS(void, vcl_input_install, (vcl::TFormInput *input, const char *formKey), {
+    const form = document.querySelector('[data-vcl-form="' + UTF8ToString(formKey) + '"]');
+    const E = {Tab: 1, Enter: 2, Press: 3, Release: 4, Free: 5, Swallowed: 6, Click: 7,
+               Entered: 8, Prepare: 9, Later: 10};
+    const controlOf = node => {
+        const el = node && node.closest ? node.closest('[data-vcl]') : null;
+        return el && form.contains(el) ? el : null;
+    };
+    const call = (event, el, flag) => {
+        const used = Module._vcl_form_input(input, event, el ? Number(el.dataset.vcl) : 0,
+                                            flag ? 1 : 0);
+        return Module.vclBox ? true : used !== 0;
+    };
+    const touch = e => e.pointerType === 'touch' ||
+                       !!(e.sourceCapabilities && e.sourceCapabilities.firesTouchEvents);
+    let releaseSwallowed = false;
+    const on = [
+        [form, 'keydown', e => {
+            if (Module.vclBox || e.ctrlKey || e.altKey || e.metaKey)
+                return;
+            const el = controlOf(e.target);
+            if (e.key === 'Tab' && !e.isComposing) {
+                e.preventDefault();
+                call(E.Tab, el, e.shiftKey);
+            } else if (e.key === 'Enter' && !e.shiftKey && !e.isComposing && el &&
+                       el.tagName === 'BUTTON') {
+                e.preventDefault();
+                call(E.Enter, el, false);
+            }
+        }],
+        [document, 'pointerdown', e => {
+            if (Module.vclBox)
+                return;
+            const el = controlOf(e.target);
+            if (call(E.Press, el, touch(e)))
+                e.preventDefault();
+        }],
+        [document, 'mousedown', e => {
+            if (Module.vclBox)
+                return;
+            // A press aimed at nothing that takes the focus leaves the focus where it is.
+            const el = controlOf(e.target);
+            if (!el || el.classList.contains('label') || call(E.Swallowed, el, touch(e)))
+                e.preventDefault();
+        }],
+        [document, 'pointerup', e => {
+            if (Module.vclBox || touch(e))
+                return;
+            releaseSwallowed = call(E.Release, controlOf(e.target), e.buttons !== 0);
+            if (releaseSwallowed)
+                e.preventDefault();
+        }],
+        [document, 'pointermove', e => {
+            if (!Module.vclBox && e.buttons === 0 && !touch(e))
+                call(E.Free, null, false);
+        }],
+        [document, 'click', e => {
+            if (Module.vclBox)
+                return;
+            const el = controlOf(e.target);
+            // A pointer's click follows its press; a click with no pointer (Space, assistive
+            // technology, another script) is a press of its own.
+            const swallowed = touch(e) ? call(E.Swallowed, el, true)
+                                       : e.detail > 0 ? releaseSwallowed : false;
+            releaseSwallowed = false;
+            if (swallowed) {
+                e.preventDefault();
+                e.stopPropagation();
+            } else if (el && el.tagName === 'BUTTON') {
+                call(E.Click, el, false);
+            }
+        }],
+        [document, 'dblclick', e => {
+            if (!Module.vclBox && call(E.Swallowed, controlOf(e.target), touch(e)))
+                e.preventDefault();
+        }],
+        [document, 'contextmenu', e => {
+            if (!Module.vclBox && call(E.Swallowed, controlOf(e.target), touch(e)))
+                e.preventDefault();
+        }],
+        [document, 'focusin', e => {
+            const el = controlOf(e.target);
+            if (!Module.vclBox && el)
+                call(E.Entered, el, false);
+        }],
+        [form, 'beforeinput', e => {
+            const el = controlOf(e.target);
+            if (Module.vclBox || (el && document.activeElement !== el && !call(E.Prepare, el)))
+                e.preventDefault();
+        }],
+        [form, 'dragover', e => {
+            if (e.target.tagName === 'INPUT') {
+                e.preventDefault();
+                e.dataTransfer.dropEffect = 'none';
+            }
+        }],
+        [form, 'drop', e => {
+            if (e.target.tagName === 'INPUT')
+                e.preventDefault();
+        }],
+        [form, 'compositionstart', e => { e.target.vclComposing = true; }],
+        [form, 'compositionend', e => { e.target.vclComposing = false; }],
+    ];
+    for (const item of on)
+        item[0].addEventListener(item[1], item[2], true);
+    Module.vclInputs = Module.vclInputs || {};
+    Module.vclInputs[input] = {
+        remove: () => {
+            for (const item of on)
+                item[0].removeEventListener(item[1], item[2], true);
+        },
+        later: () => setTimeout(function later() {
+            if (!Module.vclInputs[input])
+                return;
+            if (Module.vclBox)
+                Module.vclAfterBox.push(later);
+            else
+                call(E.Later, null, false);
+        }, 0),
+    };
+});
+
+EM_JS(void, vcl_input_uninstall, (vcl::TFormInput *input), {
+    if (Module.vclInputs && Module.vclInputs[input]) {
+        Module.vclInputs[input].remove();
+        delete Module.vclInputs[input];
+    }
+});
+
+EM_JS(void, vcl_input_later, (vcl::TFormInput *input), {
+    Module.vclInputs[input].later();
+});
+// clang-format on
+
+namespace vcl {
+
+void TFormInput::Install()
+{
+    const std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&m_form));
+    vcl_input_install(this, key.c_str());
+}
+
+void TFormInput::Uninstall()
+{
+    vcl_input_uninstall(this);
+}
+
+bool TFormInput::Input(Event event, TWinControl *control, bool flag)
+{
+    switch (event) {
+    case TabKey:
+        moveByTab(flag);
+        return true;
+    case EnterKey:
+    case ButtonClicked:
+        if (auto *button = dynamic_cast<TButton *>(control))
+            button->Click();
+        return true;
+    case PressBegins: {
+        // A press of any pointer moves the focus to the pressed control through the exit rule;
+        // a refused move takes the whole press with it.
+        TWinControl *target = control && control->TakesFocus() && control->IsLive() ? control
+                                                                                   : nullptr;
+        return m_core.PressBegins(target, flag ? TPointer::Touch : TPointer::Mouse);
+    }
+    case PressReleased:
+        return m_core.PressReleased(flag);
+    case PointerFree:
+        m_core.PointerFree();
+        return false;
+    case PressSwallowed:
+        return m_core.Swallows(flag ? TPointer::Touch : TPointer::Mouse);
+    case ControlEntered:
+        return m_core.ControlEntered(control, TFocusCause::Program);
+    case PrepareEdit:
+        return m_core.PrepareInput(control);
+    case LaterMove:
+        m_core.MakeTurnedAwayMove();
+        return true;
+    }
+    return false;
+}
+
+TWinControl *TFormInput::HeldControl() const
+{
+    return widgetOf(m_core.Held());
+}
+
+TFormCore::Control TFormInput::FocusedControl() const
+{
+    const val active = val::global("document")["activeElement"];
+    const auto &controls = m_form.Controls();
+    const auto found = std::find_if(controls.begin(), controls.end(), [&active](TWinControl *c) {
+        return c->Element() == active;
+    });
+    return found == controls.end() ? nullptr : *found;
+}
+
+bool TFormInput::HasExit(Control control) const
+{
+    return dynamic_cast<TEdit *>(widgetOf(control)) != nullptr;
+}
+
+bool TFormInput::IsLive(Control control) const
+{
+    return widgetOf(control)->IsLive();
+}
+
+TFormCore::Control TFormInput::FirstInTabOrder() const
+{
+    const auto &order = m_form.TabOrder();
+    const auto first = std::find_if(order.begin(), order.end(),
+                                    [this](TWinControl *control) { return IsLive(control); });
+    return first == order.end() ? nullptr : *first;
+}
+
+bool TFormInput::RunExit(Control field)
+{
+    auto *edit = dynamic_cast<TEdit *>(widgetOf(field));
+    // What an input method still holds pending was typed into this field: the check sees it.
+    edit->CommitPendingInput();
+    return CallHandler([edit] { edit->DoExit(); });
+}
+
+void TFormInput::SetNativeFocus(Control control, TFocusCause cause)
+{
+    TWinControl *target = widgetOf(control);
+    target->Element().call<void>("focus", val::object());
+    if (auto *edit = dynamic_cast<TEdit *>(target); edit && TFocusRule::SelectsOnEntry(cause))
+        edit->SelectAll();
+}
+
+void TFormInput::ReturnNativeFocus(Control control)
+{
+    widgetOf(control)->Element().call<void>("focus", val::object());
+}
+
+void TFormInput::MoveLater()
+{
+    vcl_input_later(this);
+}
+
+void TFormInput::TellFocus(Control /*control*/)
+{
+    // The browser tells assistive technology of every focus move itself.
+}
+
+TWinControl *TFormInput::nextInTabOrder(TWinControl *from, bool backward) const
+{
+    const auto &order = m_form.TabOrder();
+    const auto count = static_cast<std::ptrdiff_t>(order.size());
+    if (count == 0)
+        return nullptr;
+    const auto at = std::find(order.begin(), order.end(), from);
+    std::ptrdiff_t index = at == order.end() ? (backward ? 0 : -1) : at - order.begin();
+    for (std::ptrdiff_t step = 0; step < count; ++step) {
+        index = (index + (backward ? count - 1 : 1)) % count;
+        TWinControl *candidate = order[static_cast<std::size_t>(index)];
+        if (IsLive(candidate))
+            return candidate;
+    }
+    return nullptr;
+}
+
+void TFormInput::moveByTab(bool backward)
+{
+    TWinControl *from = widgetOf(FocusedControl());
+    TWinControl *target = nextInTabOrder(from, backward);
+    if (!target)
+        return;
+    m_core.Rule().Move(target, [&] {
+        SetNativeFocus(target, backward ? TFocusCause::Backtab : TFocusCause::Tab);
+    });
+}
+
+} // namespace vcl
