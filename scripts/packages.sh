@@ -45,6 +45,18 @@ WINDOWS_BUILD_PACKAGES=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix
 WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool openbox x11-utils imagemagick fonts-liberation
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils python3-pefile openssl
     osslsigncode)
+# Building the site for the browser: emscripten, whose tools run under node with Debian's acorn;
+# the tests compiled with it use GoogleTest's sources.
+WEB_BUILD_PACKAGES=(cmake ninja-build python3 emscripten node-acorn googletest)
+# Running the site in headless Chromium, driven through WebDriver.
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
+
+# web_environment: emscripten's tools need Debian's node modules; a node that is not Debian's
+# (one from elsewhere on the path) does not look for them there.
+web_environment() {
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+}
+
 # What the lint needs: clang-format 14 (Debian 12's) decides the layout.
 LINT_PACKAGES=(clang-format-14 clang-tidy cppcheck)
 # What the tests and the benchmarks need on top.

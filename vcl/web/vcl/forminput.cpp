@@ -44,11 +44,14 @@ EM_JS(void, vcl_input_install, (vcl::TFormInput *input, const char *formKey), {
         const el = node && node.closest ? node.closest('[data-vcl]') : null;
         return el && form.contains(el) ? el : null;
     };
-    const call = (event, el, flag) => {
-        const used = Module._vcl_form_input(input, event, el ? Number(el.dataset.vcl) : 0,
-                                            flag ? 1 : 0);
-        return Module.vclBox ? true : used !== 0;
+    // The answer, or null when the call opened a box and the program waits for it.
+    const ask = (event, el, flag) => {
+        const answer = Module._vcl_form_input(input, event, el ? Number(el.dataset.vcl) : 0,
+                                              flag ? 1 : 0);
+        return Module.vclBox ? null : answer !== 0;
     };
+    // Whether the event is used up: it is while a box it opened is open.
+    const call = (event, el, flag) => ask(event, el, flag) !== false;
     const touch = e => e.pointerType === 'touch' ||
                        !!(e.sourceCapabilities && e.sourceCapabilities.firesTouchEvents);
     let releaseSwallowed = false;
@@ -123,7 +126,8 @@ EM_JS(void, vcl_input_install, (vcl::TFormInput *input, const char *formKey), {
         }],
         [form, 'beforeinput', e => {
             const el = controlOf(e.target);
-            if (Module.vclBox || (el && document.activeElement !== el && !call(E.Prepare, el)))
+            // The edit goes on only where the focus could be moved to its control first.
+            if (Module.vclBox || (el && document.activeElement !== el && ask(E.Prepare, el) !== true))
                 e.preventDefault();
         }],
         [form, 'dragover', e => {

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The browser: the site built by scripts/build-web, the calculation's and the core's tests
+# compiled to WebAssembly and run under node, then the site in headless Chromium driven through
+# WebDriver by trusted input, and the sequence walk against the model in the page.
+# Usage: web.sh
+# Exits 77 (skipped) only where the packages are missing and cannot be installed without a
+# password.
+set -uo pipefail
+[ -n "${TRACE:-}" ] && set -x
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+APT_NO_PROMPT=1 ensure_packages "${WEB_BUILD_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}" ||
+    { echo "SKIP: the tier's packages are missing and cannot be installed here"; exit 77; }
+web_environment
+
+scratch=$(mktemp -d)
+source tests/tier.sh
+
+if ! scripts/build-web >"$scratch/build.log" 2>&1; then
+    tail -n 40 "$scratch/build.log"
+    fail "scripts/build-web failed"
+    finish "web"
+fi
+site=build/web/site
+size=$(du -sb "$site" | cut -f1)
+[ "$size" -lt 1048576 ] && pass "the site is $size bytes" || fail "the site is $size bytes, 1 MB or more"
+# Nothing is fetched from anywhere but the page's own origin.
+if grep -l -E "https?://" "$site"/*.html "$site"/*.css "$site"/start.js "$site"/sw.js \
+    "$site"/manifest.webmanifest; then
+    fail "the site names another origin"
+else
+    pass "the site names no other origin"
+fi
+
+if ctest --preset web >"$scratch/ctest.log" 2>&1; then
+    pass "the calculation's and the core's tests passed under node"
+else
+    cat "$scratch/ctest.log"
+    fail "the tests under node"
+fi
+
+if /usr/bin/python3 tests/web/test_browser.py "$site" >"$scratch/browser.log" 2>&1; then
+    grep -E "^Ran|^OK" "$scratch/browser.log"
+    pass "the site in Chromium"
+else
+    cat "$scratch/browser.log"
+    fail "the site in Chromium"
+fi
+
+finish "web"

@@ -1,0 +1,359 @@
+#!/usr/bin/python3
+"""The site in headless Chromium, driven through WebDriver: its actions are trusted input
+events, as a person's are.
+
+Usage: test_browser.py SITE_DIR [SCREENSHOT_DIR]
+"""
+import functools
+import http.server
+import os
+import sys
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+SITE = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else 'build/web/site'
+SHOTS = sys.argv[2] if len(sys.argv) > 2 else None
+REFUSAL = 'Bitte nur Zahlen <= 1000 eingeben'
+OTHERS = ['Faktor_zwei', 'Button1', 'RE', 'RE2', 'RE3']
+BLACK = 'rgb(0, 0, 0)'
+RED = 'rgb(255, 0, 0)'
+
+
+class Server:
+    """The site on a port of the loopback, as any static web server serves it."""
+
+    def __init__(self):
+        handler = functools.partial(QuietHandler, directory=SITE)
+        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        self.url = 'http://127.0.0.1:%d/' % self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                          **{'.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'})
+
+    def log_message(self, *args):
+        pass
+
+
+def make_driver(width=900, height=600, mobile=False):
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--lang=de',
+                     '--window-size=%d,%d' % (width, height), '--disable-dev-shm-usage'):
+        options.add_argument(argument)
+    if mobile:
+        options.add_experimental_option('mobileEmulation', {
+            'deviceMetrics': {'width': width, 'height': height, 'pixelRatio': 2, 'touch': True}})
+    service = Service(executable_path='/usr/bin/chromedriver')
+    return webdriver.Chrome(options=options, service=service)
+
+
+class Page(unittest.TestCase):
+    server = None
+    driver = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server()
+        cls.driver = make_driver()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.stop()
+
+    def setUp(self):
+        self.open()
+
+    def open(self):
+        self.driver.get(self.server.url)
+        self.wait_until(lambda: self.js("return document.activeElement.id") == 'Faktor_eins')
+
+    # --- What the page shows.
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def wait_until(self, condition, timeout=10):
+        return WebDriverWait(self.driver, timeout, poll_frequency=0.02).until(lambda _: condition())
+
+    def el(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def focused(self):
+        return self.js("const a = document.activeElement; return a.id || a.className")
+
+    def value(self, name):
+        return self.js("return document.getElementById(arguments[0]).value", name)
+
+    def lines(self, name):
+        return self.js("return [...document.getElementById(arguments[0]).children]"
+                       ".map(l => [l.textContent, getComputedStyle(l).color])", name)
+
+    def box(self):
+        """The open box as [caption, text, has an error icon], or None."""
+        return self.js("""const b = document.querySelector('dialog.box[open]');
+            return b && [b.querySelector('.box-caption').textContent,
+                         b.querySelector('.box-text').textContent,
+                         !!b.querySelector('.box-icon-error'), b.getAttribute('role')]""")
+
+    def wait_box(self):
+        self.wait_until(lambda: self.box() is not None)
+        return self.box()
+
+    def wait_no_box(self):
+        self.wait_until(lambda: self.box() is None)
+        # The program goes on with the handler once the box is gone.
+        time.sleep(0.05)
+
+    # --- Input.
+    def keys(self, *keys):
+        chain = ActionChains(self.driver)
+        for key in keys:
+            chain.send_keys(key)
+        chain.perform()
+
+    def shift_tab(self):
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+
+    def click(self, name):
+        ActionChains(self.driver).move_to_element(self.el(name)).click().perform()
+
+    def touch(self, name):
+        rect = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return [r.x + r.width / 2, r.y + r.height / 2]", name)
+        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
+        actions.pointer_action.move_to_location(int(rect[0]), int(rect[1]))
+        actions.pointer_action.pointer_down().pause(0.05).pointer_up()
+        actions.perform()
+
+    def type_refused_factor(self):
+        # The first field has the focus with its text selected: typing replaces it.
+        self.keys('1001')
+        self.assertEqual(self.value('Faktor_eins'), '1001')
+
+
+class WorkedExample(Page):
+    def test_press_of_berechnen_fills_the_columns_in_their_colours(self):
+        self.click('Button1')
+        self.wait_until(lambda: len(self.lines('RE3')) == 9)
+        halving = [149, 74, 37, 18, 9, 4, 2, 1]
+        doubling = [24, 48, 96, 192, 384, 768, 1536, 3072]
+        colours = [BLACK, RED, BLACK, RED, BLACK, RED, RED, BLACK]
+        self.assertEqual(self.lines('RE'), [[str(h), c] for h, c in zip(halving, colours)])
+        self.assertEqual(self.lines('RE2'), [[str(d), c] for d, c in zip(doubling, colours)])
+        self.assertEqual([line[0] for line in self.lines('RE3')],
+                         ['24', '', '120', '', '504', '', '', '3576', '===='])
+        self.assertEqual(self.lines('RE3')[-1][1], BLACK)
+        self.assertEqual(self.lines('RE3')[-2][1], BLACK)
+        if SHOTS:
+            self.driver.save_screenshot(os.path.join(SHOTS, 'web-desktop.png'))
+
+    def test_first_field_starts_focused_with_its_text_selected(self):
+        self.assertEqual(self.focused(), 'Faktor_eins')
+        self.assertEqual(self.js("const e = document.activeElement;"
+                                 "return [e.selectionStart, e.selectionEnd]"), [0, 3])
+
+    def test_keypad_enter_presses_the_focused_button_and_nothing_else_does(self):
+        self.keys(Keys.TAB, Keys.ENTER)  # Keys.ENTER is the keypad's Enter key
+        self.assertEqual(self.lines('RE'), [])
+        self.keys(Keys.TAB, Keys.ENTER)
+        self.assertEqual(self.focused(), 'Button1')
+        self.wait_until(lambda: len(self.lines('RE3')) == 9)
+
+    def test_tab_walks_the_tab_order_round(self):
+        seen = []
+        for _ in range(6):
+            self.keys(Keys.TAB)
+            seen.append(self.focused())
+        self.assertEqual(seen, ['Faktor_zwei', 'Button1', 'RE', 'RE2', 'RE3', 'Faktor_eins'])
+
+
+class Refusal(Page):
+    def assert_refused(self):
+        box = self.wait_box()
+        self.assertEqual(box, ['rechenblatt', REFUSAL, False, 'alertdialog'])
+
+    def assert_kept_in_first_field(self):
+        self.wait_no_box()
+        self.assertEqual(self.value('Faktor_eins'), '')
+        self.assertEqual(self.focused(), 'Faktor_eins')
+        self.assertEqual(self.value('Faktor_zwei'), '24')
+        self.assertEqual(self.lines('RE'), [])
+
+    def test_tab_and_shift_tab_refuse_and_enter_and_esc_close_the_box(self):
+        for move, close in ((lambda: self.keys(Keys.TAB), Keys.RETURN),
+                            (self.shift_tab, Keys.ESCAPE)):
+            with self.subTest(close=repr(close)):
+                self.open()
+                self.type_refused_factor()
+                move()
+                self.assert_refused()
+                self.keys(close)
+                self.assert_kept_in_first_field()
+
+    def test_a_click_on_each_other_control_is_refused(self):
+        for target in OTHERS:
+            with self.subTest(target=target):
+                self.open()
+                self.type_refused_factor()
+                self.click(target)
+                self.assert_refused()
+                self.keys(Keys.RETURN)
+                self.assert_kept_in_first_field()
+
+    def test_a_touch_on_each_other_control_is_refused(self):
+        for target in OTHERS:
+            with self.subTest(target=target):
+                self.open()
+                self.type_refused_factor()
+                self.touch(target)
+                self.assert_refused()
+                self.touch_ok()
+                self.assert_kept_in_first_field()
+
+    def touch_ok(self):
+        rect = self.js("const r = document.querySelector('dialog.box .box-ok')"
+                       ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]")
+        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
+        actions.pointer_action.move_to_location(int(rect[0]), int(rect[1]))
+        actions.pointer_action.pointer_down().pause(0.05).pointer_up()
+        actions.perform()
+
+    def test_an_open_box_blocks_the_window(self):
+        self.type_refused_factor()
+        self.keys(Keys.TAB)
+        self.assert_refused()
+        # Clicks and keys meant for the window reach nothing while the box is open.
+        self.js("window.clickedWhileOpen = 0; document.getElementById('Button1')"
+                ".addEventListener('click', () => window.clickedWhileOpen++)")
+        rect = self.js("const r = document.getElementById('Button1').getBoundingClientRect();"
+                       "return [r.x + 5, r.y + 5]")
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(rect[0]), int(rect[1])).click()
+        actions.perform()
+        self.keys('77')
+        self.assertIsNotNone(self.box())
+        self.assertEqual(self.js("return window.clickedWhileOpen"), 0)
+        self.assertEqual(self.value('Faktor_eins'), '1001')
+        self.assertEqual(self.value('Faktor_zwei'), '24')
+        self.keys(Keys.RETURN)
+        self.assert_kept_in_first_field()
+
+    def test_accepted_factors_leave_without_a_box(self):
+        for text in ('1000', '-7', ' 12', '$3E8'):
+            with self.subTest(text=text):
+                self.open()
+                self.keys(text, Keys.TAB)
+                self.assertEqual(self.focused(), 'Faktor_zwei')
+                self.assertIsNone(self.box())
+
+    def test_no_edit_from_outside_while_a_field_cannot_be_left(self):
+        # Another script edits the second field as an input method would: it is refused while
+        # the first field cannot be left.
+        self.type_refused_factor()
+        self.js("""const f = document.getElementById('Faktor_zwei');
+                   const e = new InputEvent('beforeinput', {inputType: 'insertText', data: '9',
+                                                            cancelable: true, bubbles: true});
+                   window.editGoesOn = f.dispatchEvent(e);""")
+        self.assert_refused()
+        self.keys(Keys.RETURN)
+        self.assert_kept_in_first_field()
+        self.assertFalse(self.js("return window.editGoesOn"))
+
+    def test_a_field_takes_no_drop(self):
+        x, y = self.js("const r = document.getElementById('Faktor_zwei').getBoundingClientRect();"
+                       "return [r.x + r.width / 2, r.y + r.height / 2]")
+        data = {'items': [{'mimeType': 'text/plain', 'data': '5'}], 'dragOperationsMask': 1}
+        for kind in ('dragEnter', 'dragOver', 'drop'):
+            self.driver.execute_cdp_cmd('Input.dispatchDragEvent',
+                                        {'type': kind, 'x': x, 'y': y, 'data': data})
+        self.assertEqual(self.value('Faktor_zwei'), '24')
+        self.assertEqual(self.focused(), 'Faktor_eins')
+
+
+class Hints(Page):
+    def test_hint_where_the_pointer_rests_then_gone(self):
+        ActionChains(self.driver).move_to_element(self.el('Faktor_zwei')).perform()
+        shown = self.wait_until(lambda: self.js(
+            "const t = document.querySelector('[role=tooltip]');"
+            "return t && !t.hidden && t.textContent"), timeout=3)
+        self.assertEqual(shown, 'Eingabefeld für den 2. Faktor ( max. 1000 )')
+        self.wait_until(lambda: self.js(
+            "return document.querySelector('[role=tooltip]').hidden"), timeout=5)
+
+    def test_accessible_names_as_the_browser_computes_them(self):
+        names = {name: self.el(name).accessible_name
+                 for name in ('Faktor_eins', 'Faktor_zwei', 'Label1', 'Button1', 'RE', 'RE2', 'RE3')}
+        self.assertEqual(names, {'Faktor_eins': '1. Faktor', 'Faktor_zwei': '2. Faktor',
+                                 'Label1': 'mal', 'Button1': 'berechnen',
+                                 'RE': 'Halbierungsspalte', 'RE2': 'Verdopplungsspalte',
+                                 'RE3': 'Summenspalte'})
+        self.assertEqual(self.js("return document.documentElement.lang"), 'de')
+        self.assertIn('Halbieren und Verdoppeln', self.driver.title)
+
+
+class Offline(unittest.TestCase):
+    def test_reload_without_network_shows_the_window(self):
+        server = Server()
+        driver = make_driver()
+        try:
+            driver.get(server.url)
+            WebDriverWait(driver, 15).until(lambda d: d.execute_script(
+                "return !!navigator.serviceWorker.controller || "
+                "(navigator.serviceWorker.ready.then(() => location.reload()), false)"))
+            WebDriverWait(driver, 15).until(lambda d: d.execute_script(
+                "return !!navigator.serviceWorker.controller && "
+                "document.activeElement.id === 'Faktor_eins'"))
+            server.stop()
+            server = None
+            driver.refresh()
+            WebDriverWait(driver, 15).until(lambda d: d.execute_script(
+                "return document.activeElement.id === 'Faktor_eins'"))
+            self.assertEqual(driver.execute_script(
+                "return document.getElementById('Faktor_zwei').value"), '24')
+        finally:
+            driver.quit()
+            if server:
+                server.stop()
+
+
+class Phone(unittest.TestCase):
+    def test_window_fits_a_phone_held_upright(self):
+        server = Server()
+        driver = make_driver(390, 844, mobile=True)
+        try:
+            driver.get(server.url)
+            WebDriverWait(driver, 15).until(lambda d: d.execute_script(
+                "return document.activeElement.id === 'Faktor_eins'"))
+            right = driver.execute_script(
+                "return document.getElementById('RE3').getBoundingClientRect().right")
+            self.assertLessEqual(right, 390)
+            self.assertEqual(driver.execute_script(
+                "return document.documentElement.scrollWidth"), 390)
+            if SHOTS:
+                driver.save_screenshot(os.path.join(SHOTS, 'web-phone.png'))
+        finally:
+            driver.quit()
+            server.stop()
+
+
+if __name__ == '__main__':
+    unittest.main(argv=[sys.argv[0], '-v'])
