@@ -22,7 +22,8 @@ std::string px(int value)
 std::string FontFamilyOf(const String &Face)
 {
     // The faces of the description are Windows' own; no font is fetched for them.
-    return "\"" + ToUtf8(Face) + "\", \"Microsoft Sans Serif\", \"Liberation Sans\", Arial, sans-serif";
+    return "\"" + ToUtf8(Face) +
+           "\", \"Microsoft Sans Serif\", \"Liberation Sans\", Arial, sans-serif";
 }
 
 std::string FontSizeOf(int Points)

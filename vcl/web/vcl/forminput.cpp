@@ -27,7 +27,7 @@ TWinControl *widgetOf(TFormCore::Control control)
 } // namespace vcl
 
 extern "C" EMSCRIPTEN_KEEPALIVE int vcl_form_input(vcl::TFormInput *input, int event,
-                                                  vcl::TWinControl *control, int flag)
+                                                   vcl::TWinControl *control, int flag)
 {
     return input->Input(static_cast<vcl::TFormInput::Event>(event), control, flag != 0) ? 1 : 0;
 }
@@ -201,8 +201,8 @@ bool TFormInput::Input(Event event, TWinControl *control, bool flag)
     case PressBegins: {
         // A press of any pointer moves the focus to the pressed control through the exit rule;
         // a refused move takes the whole press with it.
-        TWinControl *target = control && control->TakesFocus() && control->IsLive() ? control
-                                                                                   : nullptr;
+        TWinControl *target =
+            control && control->TakesFocus() && control->IsLive() ? control : nullptr;
         return m_core.PressBegins(target, flag ? TPointer::Touch : TPointer::Mouse);
     }
     case PressReleased:
@@ -232,9 +232,8 @@ TFormCore::Control TFormInput::FocusedControl() const
 {
     const val active = val::global("document")["activeElement"];
     const auto &controls = m_form.Controls();
-    const auto found = std::find_if(controls.begin(), controls.end(), [&active](TWinControl *c) {
-        return c->Element() == active;
-    });
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [&active](TWinControl *c) { return c->Element() == active; });
     return found == controls.end() ? nullptr : *found;
 }
 

@@ -17,16 +17,16 @@ class TFormInput : private TFormCore::Platform
 public:
     // What the listeners hand in.
     enum Event {
-        TabKey = 1,       // flag: Shift held
-        EnterKey,         // on the focused button
-        PressBegins,      // flag: a touch
-        PressReleased,    // flag: buttons still held
-        PointerFree,      // the pointer moved with no button held
-        PressSwallowed,   // does what follows this press go nowhere? flag: a touch
-        ButtonClicked,    // a click that went through, or a press by Space or assistive tech
-        ControlEntered,   // focusin
-        PrepareEdit,      // something is about to edit a control that may lack the focus
-        LaterMove,        // the move that was turned away
+        TabKey = 1,     // flag: Shift held
+        EnterKey,       // on the focused button
+        PressBegins,    // flag: a touch
+        PressReleased,  // flag: buttons still held
+        PointerFree,    // the pointer moved with no button held
+        PressSwallowed, // does what follows this press go nowhere? flag: a touch
+        ButtonClicked,  // a click that went through, or a press by Space or assistive tech
+        ControlEntered, // focusin
+        PrepareEdit,    // something is about to edit a control that may lack the focus
+        LaterMove,      // the move that was turned away
     };
 
     explicit TFormInput(TForm &form) : m_form(form) {}

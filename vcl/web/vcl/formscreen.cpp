@@ -60,8 +60,8 @@ double TFormScreen::ScaleFor(int width, int height, double pageWidth, double pag
 {
     if (width <= 0 || height <= 0)
         return 1;
-    return std::clamp(std::min((pageWidth - 2 * Margin) / width, (pageHeight - 2 * Margin) / height),
-                      0.1, 1.0);
+    return std::clamp(
+        std::min((pageWidth - 2 * Margin) / width, (pageHeight - 2 * Margin) / height), 0.1, 1.0);
 }
 
 void TFormScreen::Fit()

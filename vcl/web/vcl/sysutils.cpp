@@ -46,11 +46,15 @@ String FromUtf8(std::string_view Bytes)
     std::size_t i = 0;
     while (i < Bytes.size()) {
         const auto lead = static_cast<unsigned char>(Bytes[i]);
-        const int length = lead < 0x80 ? 1 : lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3
-                                         : lead >= 0xC2 && lead < 0xE0     ? 2
-                                                                           : 0;
-        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F
-                                                                                     : lead & 0x07;
+        const int length = lead < 0x80                    ? 1
+                           : lead >= 0xF0 && lead <= 0xF4 ? 4
+                           : lead >= 0xE0                 ? 3
+                           : lead >= 0xC2 && lead < 0xE0  ? 2
+                                                          : 0;
+        char32_t code = length == 1   ? lead
+                        : length == 2 ? lead & 0x1F
+                        : length == 3 ? lead & 0x0F
+                                      : lead & 0x07;
         bool valid = length > 0 && i + static_cast<std::size_t>(length) <= Bytes.size();
         for (int k = 1; valid && k < length; ++k) {
             const auto next = static_cast<unsigned char>(Bytes[i + static_cast<std::size_t>(k)]);
