@@ -16,7 +16,7 @@ def main(site, pages, program, wasm, icons):
         shutil.rmtree(site)
     os.makedirs(os.path.join(site, 'icons'))
     files = []
-    for name in ('index.html', 'style.css', 'start.js', 'manifest.webmanifest'):
+    for name in ('index.html', 'style.css', 'manifest.webmanifest'):
         shutil.copy(os.path.join(pages, name), os.path.join(site, name))
         files.append(name)
     for path in (program, wasm):

@@ -1,0 +1,99 @@
+#!/usr/bin/python3
+"""Time from navigation to an interactive window in headless Chromium, for the site against a
+bare page with one <input>, alternating; then a press of "berechnen" for 1000 x 1000.
+
+Usage: startup_web.py SITE_DIR [RUNS]
+"""
+import functools
+import http.server
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                          **{'.wasm': 'application/wasm'})
+
+    def log_message(self, *args):
+        pass
+
+
+# Ready: the page's input has the keyboard focus, as the window's first field has it once the
+# program has shown its window. Measured from the navigation's start, by the page's own clock,
+# at the moment the focus arrives.
+WATCH = """addEventListener('focusin', e => {
+               if (e.target.tagName === 'INPUT' && !window.interactiveAt)
+                   window.interactiveAt = performance.now();
+           }, true);"""
+READY = """return window.interactiveAt || null"""
+
+
+def main(site, runs):
+    root = tempfile.mkdtemp()
+    try:
+        shutil.copytree(site, os.path.join(root, 'site'))
+        shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'bare.html'),
+                    os.path.join(root, 'bare.html'))
+        handler = functools.partial(QuietHandler, directory=root)
+        httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        threading.Thread(target=httpd.serve_forever, daemon=True).start()
+        base = 'http://127.0.0.1:%d/' % httpd.server_address[1]
+        options = webdriver.ChromeOptions()
+        options.binary_location = '/usr/bin/chromium'
+        for argument in ('--headless=new', '--no-sandbox', '--disable-gpu',
+                         '--window-size=900,600'):
+            options.add_argument(argument)
+        driver = webdriver.Chrome(options=options,
+                                  service=Service(executable_path='/usr/bin/chromedriver'))
+        driver.execute_cdp_cmd('Network.enable', {})
+        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WATCH})
+        # A first visit loads everything from the server; a later one finds the browser's cache
+        # (the service worker is left out of both: it would serve the second from its copy).
+        for visit, cached in (('first visit', False), ('later visit', True)):
+            driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': not cached})
+            times = {'site': [], 'bare': []}
+            for _ in range(runs):
+                for name, url in (('site', base + 'site/index.html?nosw'),
+                                  ('bare', base + 'bare.html')):
+                    driver.get(url)
+                    times[name].append(WebDriverWait(driver, 20, poll_frequency=0.005)
+                                       .until(lambda d: d.execute_script(READY)))
+            site_ms = statistics.median(times['site'])
+            bare_ms = statistics.median(times['bare'])
+            print('navigation to interactive, %s, median of %d: site %.1f ms, bare page %.1f ms, '
+                  'ratio %.2f' % (visit, runs, site_ms, bare_ms, site_ms / bare_ms))
+        driver.get(base + 'site/index.html')
+        WebDriverWait(driver, 20).until(lambda d: d.execute_script(READY))
+        press = driver.execute_script("""
+            const one = document.getElementById('Faktor_eins');
+            const two = document.getElementById('Faktor_zwei');
+            one.value = '1000';
+            two.value = '1000';
+            const button = document.getElementById('Button1');
+            button.focus();
+            const times = [];
+            for (let i = 0; i < 200; ++i) {
+                const start = performance.now();
+                button.click();
+                times.push(performance.now() - start);
+            }
+            times.sort((a, b) => a - b);
+            return [times[100], times[190], document.getElementById('RE3').lastChild.previousSibling.textContent];""")
+        print('a press of "berechnen" for 1000 x 1000: median %.3f ms, 95th percentile %.3f ms '
+              '(last sum %s)' % (press[0], press[1], press[2]))
+        driver.quit()
+        httpd.shutdown()
+    finally:
+        shutil.rmtree(root)
+
+
+if __name__ == '__main__':
+    main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 30)
