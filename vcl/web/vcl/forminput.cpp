@@ -52,12 +52,21 @@ EM_JS(void, vcl_input_install, (vcl::TFormInput *input, const char *formKey), {
     };
     // Whether the event is used up: it is while a box it opened is open.
     const call = (event, el, flag) => ask(event, el, flag) !== false;
+    // While a box is open the window takes no input: what is aimed at it goes nowhere, the
+    // rest of a press that opened the box included.
+    const boxOpen = e => {
+        if (!Module.vclBox)
+            return false;
+        if (form.contains(e.target))
+            e.preventDefault();
+        return true;
+    };
     const touch = e => e.pointerType === 'touch' ||
                        !!(e.sourceCapabilities && e.sourceCapabilities.firesTouchEvents);
     let releaseSwallowed = false;
     const on = [
         [form, 'keydown', e => {
-            if (Module.vclBox || e.ctrlKey || e.altKey || e.metaKey)
+            if (boxOpen(e) || e.ctrlKey || e.altKey || e.metaKey)
                 return;
             const el = controlOf(e.target);
             if (e.key === 'Tab' && !e.isComposing) {
@@ -70,14 +79,14 @@ EM_JS(void, vcl_input_install, (vcl::TFormInput *input, const char *formKey), {
             }
         }],
         [document, 'pointerdown', e => {
-            if (Module.vclBox)
+            if (boxOpen(e))
                 return;
             const el = controlOf(e.target);
             if (call(E.Press, el, touch(e)))
                 e.preventDefault();
         }],
         [document, 'mousedown', e => {
-            if (Module.vclBox)
+            if (boxOpen(e))
                 return;
             // A press aimed at nothing that takes the focus leaves the focus where it is.
             const el = controlOf(e.target);
@@ -85,7 +94,7 @@ EM_JS(void, vcl_input_install, (vcl::TFormInput *input, const char *formKey), {
                 e.preventDefault();
         }],
         [document, 'pointerup', e => {
-            if (Module.vclBox || touch(e))
+            if (boxOpen(e) || touch(e))
                 return;
             releaseSwallowed = call(E.Release, controlOf(e.target), e.buttons !== 0);
             if (releaseSwallowed)
@@ -96,7 +105,7 @@ EM_JS(void, vcl_input_install, (vcl::TFormInput *input, const char *formKey), {
                 call(E.Free, null, false);
         }],
         [document, 'click', e => {
-            if (Module.vclBox)
+            if (boxOpen(e))
                 return;
             const el = controlOf(e.target);
             // A pointer's click follows its press; a click with no pointer (Space, assistive
@@ -112,11 +121,11 @@ EM_JS(void, vcl_input_install, (vcl::TFormInput *input, const char *formKey), {
             }
         }],
         [document, 'dblclick', e => {
-            if (!Module.vclBox && call(E.Swallowed, controlOf(e.target), touch(e)))
+            if (!boxOpen(e) && call(E.Swallowed, controlOf(e.target), touch(e)))
                 e.preventDefault();
         }],
         [document, 'contextmenu', e => {
-            if (!Module.vclBox && call(E.Swallowed, controlOf(e.target), touch(e)))
+            if (!boxOpen(e) && call(E.Swallowed, controlOf(e.target), touch(e)))
                 e.preventDefault();
         }],
         [document, 'focusin', e => {
@@ -127,7 +136,7 @@ EM_JS(void, vcl_input_install, (vcl::TFormInput *input, const char *formKey), {
         [form, 'beforeinput', e => {
             const el = controlOf(e.target);
             // The edit goes on only where the focus could be moved to its control first.
-            if (Module.vclBox || (el && document.activeElement !== el && ask(E.Prepare, el) !== true))
+            if (boxOpen(e) || (el && document.activeElement !== el && ask(E.Prepare, el) !== true))
                 e.preventDefault();
         }],
         [form, 'dragover', e => {

@@ -1,0 +1,87 @@
+#!/usr/bin/python3
+"""The browser's side of the sequence check: the check's window in headless Chromium, played
+by the page's player (walk.js). Reads one command a line from standard input and answers each
+with what the window shows, one item a line, closed by "end":
+
+    reset | play ACTION | observe
+
+Usage: sequence_driver.py PAGE_DIR
+"""
+import functools
+import http.server
+import sys
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                          **{'.wasm': 'application/wasm'})
+
+    def log_message(self, *args):
+        pass
+
+
+def escaped(text):
+    return text.replace('\\', '\\\\').replace('\t', '\\t').replace('\n', '\\n')
+
+
+def answer(seen):
+    out = ['focus\t' + seen['focus'], 'eins\t' + escaped(seen['faktorEins']),
+           'zwei\t' + escaped(seen['faktorZwei'])]
+    for index, lines in enumerate(seen['columns']):
+        out.append('column\t%d' % index)
+        out += ['line\t%s\t%s' % (escaped(line['text']), line['colour']) for line in lines]
+    for box in seen.get('boxes', []):
+        out.append('box\t' + '\t'.join(escaped(box[k]) for k in (
+            'text', 'caption', 'icon', 'buttons', 'faktorEins', 'faktorZwei')))
+    out += ['menu\t' + name for name in seen.get('menus', [])]
+    out.append('pressed\t%d' % (1 if seen['pressed'] else 0))
+    out.append('exits\t%d\t%d' % (seen['exitsEins'], seen['exitsZwei']))
+    out.append('end')
+    sys.stdout.write('\n'.join(out) + '\n')
+    sys.stdout.flush()
+
+
+def main(page_dir):
+    handler = functools.partial(QuietHandler, directory=page_dir)
+    httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+    threading.Thread(target=httpd.serve_forever, daemon=True).start()
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--window-size=900,600',
+                     '--disable-dev-shm-usage'):
+        options.add_argument(argument)
+    driver = webdriver.Chrome(options=options,
+                              service=Service(executable_path='/usr/bin/chromedriver'))
+    try:
+        driver.set_script_timeout(30)
+        driver.get('http://127.0.0.1:%d/sequence.html' % httpd.server_address[1])
+        WebDriverWait(driver, 30, poll_frequency=0.02).until(
+            lambda d: d.execute_script('return !!window.walk && walk.ready()'))
+        sys.stdout.write('ready\n')
+        sys.stdout.flush()
+        for command in sys.stdin:
+            words = command.split()
+            if not words:
+                continue
+            if words[0] == 'reset':
+                seen = driver.execute_async_script('walk.reset().then(arguments[0])')
+            elif words[0] == 'play':
+                seen = driver.execute_async_script('walk.play(%d).then(arguments[0])'
+                                                   % int(words[1]))
+            elif words[0] == 'observe':
+                seen = driver.execute_script('return walk.observe()')
+            else:
+                break
+            answer(seen)
+    finally:
+        driver.quit()
+        httpd.shutdown()
+
+
+if __name__ == '__main__':
+    main(sys.argv[1])

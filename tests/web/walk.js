@@ -1,0 +1,287 @@
+// Plays the sequence check's actions on the window in this page and reads what it shows.
+//
+// The events are the page's own (dispatched by this script), in the order a browser sends them
+// for the gesture: they reach the program's listeners exactly as real input does, and where
+// the program leaves an event's default to the browser, the default is done here as the
+// browser does it for real input (a press focuses, a click places the caret, typing inserts).
+'use strict';
+
+(() => {
+    const names = ['Faktor_eins', 'Faktor_zwei', 'Button1', 'RE', 'RE2', 'RE3'];
+    // The model's actions, by number.
+    const A = {Tab: 0, ShiftTab: 1, ClickFaktorEins: 2, ClickFaktorZwei: 3, ClickButton1: 4,
+               ClickLabel1: 5, ClickRE: 6, ClickRE2: 7, ClickRE3: 8, DoubleClickFaktorZwei: 9,
+               RightClickFaktorZwei: 10, TouchTapRE2: 11, AssistiveFocusFaktorZwei: 12,
+               DropAbcOnFaktorZwei: 13, Type7: 14, TypeAbc: 15, PendingLetter: 16,
+               EmptyField: 17, Space: 18, AssistivePressButton1: 19, Enter: 20, Type1000: 21,
+               Type1001: 22, Type2: 23, TypeMinus5: 24, TypeHex3E8: 25};
+    const typed = {[A.Type7]: '7', [A.TypeAbc]: 'abc', [A.Type1000]: '1000',
+                   [A.Type1001]: '1001', [A.Type2]: '2', [A.TypeMinus5]: '-5',
+                   [A.TypeHex3E8]: '$3E8'};
+    const byId = id => document.getElementById(id);
+    const tick = () => new Promise(resolve => setTimeout(resolve, 0));
+
+    let boxes = [];
+    let menus = [];
+
+    // A box that opened is seen whole, then closed as OK, Enter or Esc close it.
+    function closeBoxes() {
+        const box = document.querySelector('dialog.box[open]');
+        if (!box)
+            return false;
+        boxes.push({text: box.querySelector('.box-text').textContent,
+                    caption: box.querySelector('.box-caption').textContent,
+                    icon: box.querySelector('.box-icon-error') ? 'error' : 'none',
+                    buttons: [...box.querySelectorAll('button')].map(b => b.textContent).join(','),
+                    faktorEins: byId('Faktor_eins').value,
+                    faktorZwei: byId('Faktor_zwei').value});
+        box.close();
+        return true;
+    }
+
+    // Until the program is done: no box open, nothing waiting for the next turn.
+    async function settle() {
+        for (let quiet = 0; quiet < 3;) {
+            await tick();
+            quiet = closeBoxes() || Module.vclBox ? 0 : quiet + 1;
+        }
+    }
+
+    function send(target, type, init, Kind) {
+        const event = new (Kind || MouseEvent)(type, Object.assign(
+            {bubbles: true, cancelable: true, composed: true, view: window}, init));
+        return target.dispatchEvent(event);
+    }
+
+    const focusable = el => el.tabIndex >= 0 && !el.disabled;
+
+    // Where the pointer lands: in a field right of its text, so that the caret goes to the end;
+    // in a column right of its first line.
+    function placeCaret(el) {
+        if (el.tagName === 'INPUT') {
+            el.setSelectionRange(el.value.length, el.value.length);
+        } else if (el.classList.contains('richedit') && el.isContentEditable) {
+            const first = el.firstChild;
+            const selection = getSelection();
+            if (first) {
+                const range = document.createRange();
+                range.selectNodeContents(first);
+                range.collapse(false);
+                selection.removeAllRanges();
+                selection.addRange(range);
+            }
+        }
+    }
+
+    function pointerAway() {
+        send(document.documentElement, 'pointermove', {pointerType: 'mouse', buttons: 0},
+             PointerEvent);
+    }
+
+    // A press and release of a mouse button, as the browser sends it; clicks counts them for a
+    // double click.
+    function mouseClick(el, button, count) {
+        pointerAway();
+        const buttons = button === 0 ? 1 : button === 2 ? 2 : 4;
+        for (let detail = 1; detail <= count; ++detail) {
+            const down = send(el, 'pointerdown',
+                              {pointerType: 'mouse', button, buttons, detail}, PointerEvent);
+            const mouseDown = send(el, 'mousedown', {button, buttons, detail});
+            if (down && mouseDown && !Module.vclBox) {
+                if (focusable(el) && document.activeElement !== el)
+                    el.focus();
+                if (document.activeElement === el)
+                    placeCaret(el);
+            }
+            if (button === 2 && send(el, 'contextmenu', {button, buttons, detail}))
+                menus.push(el.id);
+            send(el, 'pointerup', {pointerType: 'mouse', button, buttons: 0, detail}, PointerEvent);
+            send(el, 'mouseup', {button, buttons: 0, detail});
+            if (button === 0)
+                send(el, 'click', {pointerType: 'mouse', button, buttons: 0, detail}, PointerEvent);
+        }
+        if (count === 2 && send(el, 'dblclick', {button, detail: 2}) && !Module.vclBox &&
+            el.tagName === 'INPUT' && document.activeElement === el) {
+            // The word at the end: a run of letters and digits.
+            const text = el.value;
+            let start = text.length;
+            while (start > 0 && /[\p{L}\p{N}_]/u.test(text[start - 1]))
+                --start;
+            el.setSelectionRange(start, text.length);
+        }
+    }
+
+    function touchTap(el) {
+        const touch = new InputDeviceCapabilities({firesTouchEvents: true});
+        const init = {pointerType: 'touch', button: 0, buttons: 1, isPrimary: true};
+        send(el, 'pointerdown', init, PointerEvent);
+        send(el, 'pointerup', Object.assign({}, init, {buttons: 0}), PointerEvent);
+        const down = send(el, 'mousedown', {button: 0, buttons: 1, detail: 1,
+                                            sourceCapabilities: touch});
+        if (down && !Module.vclBox) {
+            if (focusable(el) && document.activeElement !== el)
+                el.focus();
+            if (document.activeElement === el)
+                placeCaret(el);
+        }
+        send(el, 'mouseup', {button: 0, detail: 1, sourceCapabilities: touch});
+        send(el, 'click', {pointerType: 'touch', button: 0, detail: 1}, PointerEvent);
+    }
+
+    function key(key, code, init) {
+        const target = document.activeElement || document.body;
+        return send(target, 'keydown', Object.assign({key, code}, init), KeyboardEvent);
+    }
+
+    // What the browser does with a key that the page leaves alone: edit where the focus is, if
+    // it can be edited there.
+    const editable = () => {
+        const el = document.activeElement;
+        return !Module.vclBox && el && (el.tagName === 'INPUT' || el.isContentEditable);
+    };
+    function edit(command, value) {
+        if (editable())
+            document.execCommand(command, false, value);
+    }
+
+    function type(text) {
+        for (const ch of text) {
+            if (key(ch, ''))
+                edit('insertText', ch);
+        }
+    }
+
+    function act(action) {
+        switch (action) {
+        case A.Tab: key('Tab', 'Tab'); break;
+        case A.ShiftTab: key('Tab', 'Tab', {shiftKey: true}); break;
+        case A.ClickFaktorEins: mouseClick(byId('Faktor_eins'), 0, 1); break;
+        case A.ClickFaktorZwei: mouseClick(byId('Faktor_zwei'), 0, 1); break;
+        case A.ClickButton1: mouseClick(byId('Button1'), 0, 1); break;
+        case A.ClickLabel1: mouseClick(byId('Label1'), 0, 1); break;
+        case A.ClickRE: mouseClick(byId('RE'), 0, 1); break;
+        case A.ClickRE2: mouseClick(byId('RE2'), 0, 1); break;
+        case A.ClickRE3: mouseClick(byId('RE3'), 0, 1); break;
+        case A.DoubleClickFaktorZwei: mouseClick(byId('Faktor_zwei'), 0, 2); break;
+        case A.RightClickFaktorZwei: mouseClick(byId('Faktor_zwei'), 2, 1); break;
+        case A.TouchTapRE2: touchTap(byId('RE2')); break;
+        case A.AssistiveFocusFaktorZwei: byId('Faktor_zwei').focus(); break;
+        case A.DropAbcOnFaktorZwei: {
+            const field = byId('Faktor_zwei');
+            const data = new DataTransfer();
+            data.setData('text/plain', 'abc');
+            send(field, 'dragenter', {dataTransfer: data}, DragEvent);
+            send(field, 'dragover', {dataTransfer: data}, DragEvent);
+            if (send(field, 'drop', {dataTransfer: data}, DragEvent)) {
+                field.focus();
+                edit('insertText', 'abc');
+            }
+            break;
+        }
+        case A.EmptyField:
+            if (key('a', 'KeyA', {ctrlKey: true}))
+                edit('selectAll');
+            if (key('Delete', 'Delete'))
+                edit('delete');
+            break;
+        case A.Space: {
+            const target = document.activeElement;
+            if (key(' ', 'Space') && !Module.vclBox) {
+                if (target.tagName === 'BUTTON')
+                    send(target, 'click', {detail: 0, pointerType: ''}, PointerEvent);
+                else
+                    edit('insertText', ' ');
+            }
+            break;
+        }
+        case A.AssistivePressButton1: byId('Button1').click(); break;
+        case A.Enter:
+            if (key('Enter', 'Enter') && document.activeElement.isContentEditable)
+                edit('insertParagraph');
+            break;
+        default:
+            type(typed[action]);
+        }
+    }
+
+    // The lines of a column: each block a line, the inline text between blocks one line too;
+    // the colour each is drawn in, "mixed" for more than one, none for spaces alone.
+    function columnLines(column) {
+        const lines = [];
+        let pending = null;
+        const colours = node => {
+            const found = new Set();
+            const walker = document.createTreeWalker(node, NodeFilter.SHOW_TEXT);
+            if (node.nodeType === Node.TEXT_NODE)
+                found.add(getComputedStyle(node.parentElement).color);
+            for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+                if (text.textContent.length)
+                    found.add(getComputedStyle(text.parentElement).color);
+            }
+            return found;
+        };
+        const finish = line => {
+            const names = [...line.colours].map(c => c === 'rgb(0, 0, 0)' ? 'black'
+                                                      : c === 'rgb(255, 0, 0)' ? 'red' : c);
+            const colour = line.text.trim() === '' ? '' : names.length > 1 ? 'mixed'
+                                                                            : names[0] || 'black';
+            lines.push({text: line.text, colour});
+        };
+        for (const node of column.childNodes) {
+            const block = node.nodeType === Node.ELEMENT_NODE &&
+                          getComputedStyle(node).display === 'block';
+            if (block) {
+                if (pending)
+                    finish(pending);
+                pending = null;
+                finish({text: node.textContent, colours: colours(node)});
+            } else if (node.nodeName === 'BR') {
+                finish(pending || {text: '', colours: new Set()});
+                pending = null;
+            } else {
+                pending = pending || {text: '', colours: new Set()};
+                pending.text += node.textContent;
+                colours(node).forEach(c => pending.colours.add(c));
+            }
+        }
+        if (pending && pending.text.length)
+            finish(pending);
+        // An empty last line is where the caret may stand after a line break, no line of text.
+        if (lines.length && lines[lines.length - 1].text === '')
+            lines.pop();
+        return lines;
+    }
+
+    function observe() {
+        const active = document.activeElement;
+        const counts = Module._walk_counts();
+        return {focus: active && names.includes(active.id) ? active.id : 'nothing',
+                faktorEins: byId('Faktor_eins').value,
+                faktorZwei: byId('Faktor_zwei').value,
+                columns: ['RE', 'RE2', 'RE3'].map(id => columnLines(byId(id))),
+                pressed: (counts & 0xFF) !== 0,
+                exitsEins: (counts >> 8) & 0xFF,
+                exitsZwei: (counts >> 16) & 0xFF};
+    }
+
+    window.walk = {
+        ready: () => document.activeElement && document.activeElement.id === 'Faktor_eins',
+        async reset() {
+            await settle();
+            Module._walk_reset();
+            await settle();
+            Module._walk_counts();
+            return observe();
+        },
+        async play(action) {
+            boxes = [];
+            menus = [];
+            Module._walk_counts();
+            act(action);
+            closeBoxes();
+            await settle();
+            return Object.assign(observe(), {boxes, menus});
+        },
+        observe,
+    };
+})();
