@@ -2,7 +2,7 @@
 # The browser: the site built by scripts/build-web, the calculation's and the core's tests
 # compiled to WebAssembly and run under node, then the site in headless Chromium driven through
 # WebDriver by trusted input, and the sequence walk against the model in the page.
-# Usage: web.sh
+# Usage: web.sh TEST_SEQUENCES_WEB   (the native program that walks the sequences)
 # Exits 77 (skipped) only where the packages are missing and cannot be installed without a
 # password.
 set -uo pipefail
@@ -46,5 +46,25 @@ else
     cat "$scratch/browser.log"
     fail "the site in Chromium"
 fi
+
+# Every sequence of up to three actions against the model, in two shards side by side, each with
+# a browser of its own.
+walk_pids=()
+for shard in 0 1; do
+    SEQUENCE_PAGE=$PWD/build/web/tests SEQUENCE_DRIVER=$PWD/tests/web/sequence_driver.py \
+        SEQUENCE_LENGTH=${SEQUENCE_LENGTH:-3} SEQUENCE_SHARD=$shard SEQUENCE_SHARDS=2 \
+        "$1" >"$scratch/walk_$shard.log" 2>&1 &
+    walk_pids+=($!)
+    pids+=($!)
+done
+for shard in 0 1; do
+    if wait "${walk_pids[$shard]}"; then
+        grep "^shard" "$scratch/walk_$shard.log"
+        pass "the sequence check in the browser, shard $shard"
+    else
+        cat "$scratch/walk_$shard.log"
+        fail "the sequence check in the browser, shard $shard"
+    fi
+done
 
 finish "web"

@@ -46,11 +46,13 @@ int main(int argc, char *argv[])
         ++pressed;
         handler(s);
     };
-    Rechenblatt->Faktor_eins->OnExit = [handler = Rechenblatt->Faktor_eins->OnExit](vcl::TObject *s) {
+    Rechenblatt->Faktor_eins->OnExit = [handler =
+                                            Rechenblatt->Faktor_eins->OnExit](vcl::TObject *s) {
         ++exitsEins;
         handler(s);
     };
-    Rechenblatt->Faktor_zwei->OnExit = [handler = Rechenblatt->Faktor_zwei->OnExit](vcl::TObject *s) {
+    Rechenblatt->Faktor_zwei->OnExit = [handler =
+                                            Rechenblatt->Faktor_zwei->OnExit](vcl::TObject *s) {
         ++exitsZwei;
         handler(s);
     };

@@ -120,6 +120,9 @@ private:
 
     Observation ask(const std::string &command)
     {
+        // SEQUENCE_TRACE=1 shows every command, for a look at what led up to a difference.
+        if (m_trace)
+            std::fprintf(stderr, "%s\n", command.c_str());
         std::fputs((command + "\n").c_str(), m_out);
         std::fflush(m_out);
         Observation seen;
@@ -155,6 +158,7 @@ private:
         }
     }
 
+    const bool m_trace = !environment("SEQUENCE_TRACE").empty();
     pid_t m_child = -1;
     std::FILE *m_out = nullptr;
     std::FILE *m_in = nullptr;
@@ -196,7 +200,8 @@ TEST(WebSequences, EverySequenceAgreesWithTheModel)
     // SEQUENCE_REPLAY=0,3,14 plays that one sequence of action numbers, for a closer look.
     if (const std::string replay = environment("SEQUENCE_REPLAY"); !replay.empty()) {
         player.reset();
-        const std::string failure = model::playAgainstModel(player, webFields, parseSequence(replay));
+        const std::string failure =
+            model::playAgainstModel(player, webFields, parseSequence(replay));
         EXPECT_EQ(failure, "");
         return;
     }

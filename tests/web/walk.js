@@ -90,7 +90,7 @@
             if (down && mouseDown && !Module.vclBox) {
                 if (focusable(el) && document.activeElement !== el)
                     el.focus();
-                if (document.activeElement === el)
+                if (button === 0 && document.activeElement === el)
                     placeCaret(el);
             }
             if (button === 2 && send(el, 'contextmenu', {button, buttons, detail}))

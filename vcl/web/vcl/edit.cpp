@@ -25,6 +25,11 @@ String TEdit::Text() const
 void TEdit::SetText(const String &Text)
 {
     m_element.set("value", val(Text));
+    // The caret at the end of the new text, also where the field has not had the focus yet:
+    // the browser would otherwise select the whole text when the field is first entered, even
+    // by a press, which places the caret.
+    const auto end = static_cast<int>(Text.size());
+    m_element.call<void>("setSelectionRange", end, end);
 }
 
 void TEdit::SetFocus()
