@@ -289,6 +289,18 @@ class Refusal(Page):
         self.assertEqual(self.focused(), 'Faktor_eins')
 
 
+class Entering(Page):
+    def test_a_press_into_a_field_first_entered_places_the_caret(self):
+        # From the last column into the second field, never entered before, by the right
+        # button: nothing is selected, the caret is where the press put it, at the end.
+        self.shift_tab()
+        self.assertEqual(self.focused(), 'RE3')
+        ActionChains(self.driver).context_click(self.el('Faktor_zwei')).perform()
+        self.assertEqual(self.focused(), 'Faktor_zwei')
+        self.keys(Keys.ESCAPE, 'abc')
+        self.assertEqual(self.value('Faktor_zwei'), '24abc')
+
+
 class Hints(Page):
     def test_hint_where_the_pointer_rests_then_gone(self):
         ActionChains(self.driver).move_to_element(self.el('Faktor_zwei')).perform()
@@ -307,6 +319,12 @@ class Hints(Page):
                                  'RE': 'Halbierungsspalte', 'RE2': 'Verdopplungsspalte',
                                  'RE3': 'Summenspalte'})
         self.assertEqual(self.js("return document.documentElement.lang"), 'de')
+        # The page's own files only, and WebAssembly.
+        policy = self.js("return document.querySelector("
+                         "'meta[http-equiv=Content-Security-Policy]').content")
+        self.assertIn("default-src 'self'", policy)
+        self.assertNotIn('unsafe-inline', policy)
+        self.assertNotIn("'unsafe-eval'", policy)
         self.assertIn('Halbieren und Verdoppeln', self.driver.title)
 
 
@@ -329,6 +347,14 @@ class Offline(unittest.TestCase):
                 "return document.activeElement.id === 'Faktor_eins'"))
             self.assertEqual(driver.execute_script(
                 "return document.getElementById('Faktor_zwei').value"), '24')
+            # Nothing is kept but the service worker's copy of the site.
+            kept = driver.execute_async_script("""const done = arguments[0];
+                Promise.all([caches.keys(), indexedDB.databases()]).then(([names, bases]) =>
+                    done([names, bases.length, localStorage.length, sessionStorage.length,
+                          document.cookie]));""")
+            self.assertEqual(len(kept[0]), 1)
+            self.assertTrue(kept[0][0].startswith('rechenblatt-'))
+            self.assertEqual(kept[1:], [0, 0, 0, ''])
         finally:
             driver.quit()
             if server:
