@@ -3,6 +3,7 @@
 
 #include "vcl/application.h"
 #include "vcl/button.h"
+#include "vcl/core/taborder.h"
 #include "vcl/edit.h"
 #include "vcl/form.h"
 
@@ -171,19 +172,8 @@ void TFormInput::TellFocus(Control control)
 
 TWinControl *TFormInput::nextInTabOrder(TWinControl *from, bool backward) const
 {
-    const auto &order = m_form.TabOrder();
-    const auto count = static_cast<std::ptrdiff_t>(order.size());
-    if (count == 0)
-        return nullptr;
-    const auto at = std::find(order.begin(), order.end(), from);
-    std::ptrdiff_t index = at == order.end() ? (backward ? 0 : -1) : at - order.begin();
-    for (std::ptrdiff_t step = 0; step < count; ++step) {
-        index = (index + (backward ? count - 1 : 1)) % count;
-        TWinControl *candidate = order[static_cast<std::size_t>(index)];
-        if (IsLive(candidate))
-            return candidate;
-    }
-    return nullptr;
+    return NextInTabOrder(m_form.TabOrder(), from, backward,
+                          [this](const TWinControl *control) { return IsLive(control); });
 }
 
 void TFormInput::moveByTab(bool backward)

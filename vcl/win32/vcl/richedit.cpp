@@ -2,7 +2,6 @@
 #include "vcl/richedit.h"
 
 #include "vcl/contextmenu.h"
-#include "vcl/contextmenu.h"
 #include "vcl/form.h"
 
 #include <richedit.h>
@@ -35,41 +34,6 @@ LRESULT TRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         const bool alt = GetKeyState(VK_MENU) < 0;
         if (!alt &&
             ((wParam == 'V' && ctrl && !shift) || (wParam == VK_INSERT && shift && !ctrl))) {
-            pastePlainText();
-            return 0;
-        }
-        break;
-    }
-    case WM_PASTE:
-        pastePlainText();
-        return 0;
-    default:
-        break;
-    }
-    return DefaultHandling(message, wParam, lParam);
-}
-
-void TRichEdit::pastePlainText()
-{
-    // A column holds numbers in the colours the program gives them: what is pasted is the
-    // clipboard's plain text, in the colour at the caret.
-    if ((GetWindowLongW(m_handle, GWL_STYLE) & ES_READONLY) == 0)
-        SendMessageW(m_handle, EM_PASTESPECIAL, CF_UNICODETEXT, 0);
-}
-
-LRESULT TRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const bool readOnly = (GetWindowLongW(m_handle, GWL_STYLE) & ES_READONLY) != 0;
-    switch (message) {
-    case WM_CONTEXTMENU:
-        ShowEditingMenu(m_handle, lParam, !readOnly);
-        return 0;
-    case WM_KEYDOWN: {
-        // The control pastes Ctrl+V and Shift+Insert by itself, formats and pictures included.
-        const bool ctrl = GetKeyState(VK_CONTROL) < 0;
-        const bool shift = GetKeyState(VK_SHIFT) < 0;
-        const bool alt = GetKeyState(VK_MENU) < 0;
-        if (!alt && ((wParam == 'V' && ctrl && !shift) || (wParam == VK_INSERT && shift && !ctrl))) {
             pastePlainText();
             return 0;
         }
