@@ -2,16 +2,21 @@
 """Time from navigation to an interactive window in headless Chromium, for the site against a
 bare page with one <input>, alternating; then a press of "berechnen" for 1000 x 1000.
 
-Usage: startup_web.py SITE_DIR [RUNS]
+Usage: startup_web.py SITE_DIR [RUNS] [SERVER]
+SERVER is "python" (Python's web server, as the README's way to try the site; the default) or
+"busybox" (BusyBox's httpd, a small static server of the kind a school runs).
 """
 import functools
 import http.server
 import os
 import shutil
+import socket
 import statistics
+import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -36,16 +41,37 @@ WATCH = """addEventListener('focusin', e => {
 READY = """return window.interactiveAt || null"""
 
 
-def main(site, runs):
+def free_port():
+    with socket.socket() as s:
+        s.bind(('127.0.0.1', 0))
+        return s.getsockname()[1]
+
+
+def serve(root, server):
+    """Serves root on a port of the loopback; returns the base address and how to stop."""
+    if server == 'busybox':
+        port = free_port()
+        config = os.path.join(root, 'httpd.conf')
+        with open(config, 'w') as f:
+            f.write('.wasm:application/wasm\n.webmanifest:application/manifest+json\n')
+        process = subprocess.Popen(['busybox', 'httpd', '-f', '-p', '127.0.0.1:%d' % port,
+                                    '-h', root, '-c', config])
+        time.sleep(0.3)
+        return 'http://127.0.0.1:%d/' % port, process.terminate
+    handler = functools.partial(QuietHandler, directory=root)
+    httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+    threading.Thread(target=httpd.serve_forever, daemon=True).start()
+    return 'http://127.0.0.1:%d/' % httpd.server_address[1], httpd.shutdown
+
+
+def main(site, runs, server):
     root = tempfile.mkdtemp()
     try:
         shutil.copytree(site, os.path.join(root, 'site'))
         shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'bare.html'),
                     os.path.join(root, 'bare.html'))
-        handler = functools.partial(QuietHandler, directory=root)
-        httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-        threading.Thread(target=httpd.serve_forever, daemon=True).start()
-        base = 'http://127.0.0.1:%d/' % httpd.server_address[1]
+        base, stop = serve(root, server)
+        print('served by %s' % server)
         options = webdriver.ChromeOptions()
         options.binary_location = '/usr/bin/chromium'
         for argument in ('--headless=new', '--no-sandbox', '--disable-gpu',
@@ -90,10 +116,11 @@ def main(site, runs):
         print('a press of "berechnen" for 1000 x 1000: median %.3f ms, 95th percentile %.3f ms '
               '(last sum %s)' % (press[0], press[1], press[2]))
         driver.quit()
-        httpd.shutdown()
+        stop()
     finally:
         shutil.rmtree(root)
 
 
 if __name__ == '__main__':
-    main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 30)
+    main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 30,
+         sys.argv[3] if len(sys.argv) > 3 else 'python')
