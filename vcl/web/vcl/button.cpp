@@ -2,22 +2,20 @@
 #include "vcl/button.h"
 
 #include "vcl/core/handler.h"
+#include "vcl/element.h"
 #include "vcl/form.h"
-
-using emscripten::val;
 
 namespace vcl {
 
 TButton::TButton(TWinControl *parent)
 {
-    CreateControl(parent->Form(), "button");
-    m_element.set("type", val("button"));
-    m_element["classList"].call<void>("add", val("button"));
+    CreateControl(parent->Form(), "button", "control button");
+    SetElementAttribute(m_element, "type", u"button");
 }
 
 void TButton::SetText(const String &Text)
 {
-    m_element.set("textContent", val(Text));
+    SetElementProperty(m_element, "textContent", Text);
 }
 
 void TButton::Click()

@@ -1,10 +1,10 @@
 // A control of a form: an element of the page that the form lays out and whose input it judges.
 #include "vcl/control.h"
 
+#include "vcl/element.h"
 #include "vcl/form.h"
 
 #include <cstdint>
-#include <string>
 
 using emscripten::val;
 
@@ -12,23 +12,29 @@ namespace vcl {
 
 namespace {
 
-std::string px(int value)
+// The key by which the page's listeners find the control or form an element belongs to.
+String keyOf(const TWinControl *control)
 {
-    return std::to_string(value) + "px";
+    return IntToStr(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(control)));
 }
 
 } // namespace
 
-std::string FontFamilyOf(const String &Face)
+String FontFamilyOf(const String &Face)
 {
     // The faces of the description are Windows' own; no font is fetched for them.
-    return "\"" + ToUtf8(Face) +
-           "\", \"Microsoft Sans Serif\", \"Liberation Sans\", Arial, sans-serif";
+    return u"\"" + Face + u"\", \"Microsoft Sans Serif\", \"Liberation Sans\", Arial, sans-serif";
 }
 
-std::string FontSizeOf(int Points)
+String FontSizeOf(int Points)
 {
-    return px((Points * 96 + 36) / 72);
+    return IntToStr((Points * 96 + 36) / 72) + u"px";
+}
+
+void SetElementFont(const val &Element, const String &Face, int Points)
+{
+    SetElementStyle(Element, "fontFamily", FontFamilyOf(Face));
+    SetElementStyle(Element, "fontSize", FontSizeOf(Points));
 }
 
 TWinControl::~TWinControl()
@@ -37,57 +43,49 @@ TWinControl::~TWinControl()
         m_element.call<void>("remove");
 }
 
-void TWinControl::CreateControl(TForm *form, const char *tag)
+void TWinControl::CreateControl(TForm *form, const char *tag, const char *classes)
 {
     m_form = form;
-    m_element = val::global("document").call<val>("createElement", val(tag));
-    // The page's listeners find the control an element belongs to by this.
-    m_element["dataset"].set("vcl", std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    m_element["classList"].call<void>("add", val("control"));
+    m_element = CreateElement(tag, classes);
+    SetElementAttribute(m_element, "data-vcl", keyOf(this));
     form->AddControl(this);
 }
 
-void TWinControl::CreateFormElement()
+void TWinControl::CreateFormElement(const char *classes)
 {
     m_form = static_cast<TForm *>(this);
-    m_element = val::global("document").call<val>("createElement", val("div"));
-    m_element["dataset"].set("vclForm", std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    m_element = CreateElement("div", classes);
+    SetElementAttribute(m_element, "data-vcl-form", keyOf(this));
 }
 
 void TWinControl::SetName(const String &Name)
 {
     m_name = Name;
-    m_element.set("id", ToUtf8(Name));
+    SetElementProperty(m_element, "id", Name);
 }
 
 void TWinControl::SetBounds(int Left, int Top, int Width, int Height)
 {
-    val style = m_element["style"];
-    style.set("left", px(Left));
-    style.set("top", px(Top));
-    style.set("width", px(Width));
-    style.set("height", px(Height));
+    PlaceElement(m_element, Left, Top, Width, Height);
 }
 
 void TWinControl::SetFont(const String &Face, int Points)
 {
-    val style = m_element["style"];
-    style.set("fontFamily", FontFamilyOf(Face));
-    style.set("fontSize", FontSizeOf(Points));
+    SetElementFont(m_element, Face, Points);
 }
 
 void TWinControl::SetHint(const String &Hint)
 {
     m_hint = Hint;
     if (Hint.empty())
-        m_element.call<void>("removeAttribute", val("aria-description"));
+        RemoveElementAttribute(m_element, "aria-description");
     else
-        m_element.call<void>("setAttribute", val("aria-description"), val(Hint));
+        SetElementAttribute(m_element, "aria-description", Hint);
 }
 
 void TWinControl::SetAccessibleName(const String &Name)
 {
-    m_element.call<void>("setAttribute", val("aria-label"), val(Name));
+    SetElementAttribute(m_element, "aria-label", Name);
 }
 
 bool TWinControl::IsLive() const

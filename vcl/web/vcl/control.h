@@ -42,10 +42,11 @@ public:
 
 protected:
     TWinControl() = default;
-    // Puts the control on the form, as an element with the tag.
-    void CreateControl(TForm *form, const char *tag);
-    // Makes the form's own element.
-    void CreateFormElement();
+    // Puts the control on the form, as an element with the tag and the classes (separated by
+    // spaces; "control" and the kind's own).
+    void CreateControl(TForm *form, const char *tag, const char *classes);
+    // Makes the form's own element, with the classes.
+    void CreateFormElement(const char *classes);
 
     emscripten::val m_element = emscripten::val::undefined();
     TForm *m_form = nullptr;
@@ -57,7 +58,9 @@ private:
 
 // The CSS of a font as the description names it: the face, then faces of the same build that a
 // browser has, then its sans-serif; the size in pixels for points at 96 pixels per inch.
-std::string FontFamilyOf(const String &Face);
-std::string FontSizeOf(int Points);
+String FontFamilyOf(const String &Face);
+String FontSizeOf(int Points);
+// The element's font, as above.
+void SetElementFont(const emscripten::val &Element, const String &Face, int Points);
 
 } // namespace vcl

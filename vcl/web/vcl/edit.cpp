@@ -1,6 +1,7 @@
 // A single-line edit field.
 #include "vcl/edit.h"
 
+#include "vcl/element.h"
 #include "vcl/form.h"
 
 using emscripten::val;
@@ -9,12 +10,11 @@ namespace vcl {
 
 TEdit::TEdit(TWinControl *parent)
 {
-    CreateControl(parent->Form(), "input");
-    m_element.set("type", val("text"));
-    m_element.set("spellcheck", false);
-    m_element.call<void>("setAttribute", val("autocomplete"), val("off"));
-    m_element.call<void>("setAttribute", val("autocapitalize"), val("off"));
-    m_element["classList"].call<void>("add", val("edit"));
+    CreateControl(parent->Form(), "input", "control edit");
+    SetElementAttribute(m_element, "type", u"text");
+    SetElementAttribute(m_element, "spellcheck", u"false");
+    SetElementAttribute(m_element, "autocomplete", u"off");
+    SetElementAttribute(m_element, "autocapitalize", u"off");
 }
 
 String TEdit::Text() const
@@ -24,7 +24,7 @@ String TEdit::Text() const
 
 void TEdit::SetText(const String &Text)
 {
-    m_element.set("value", val(Text));
+    SetElementProperty(m_element, "value", Text);
     // The caret at the end of the new text, also where the field has not had the focus yet:
     // the browser would otherwise select the whole text when the field is first entered, even
     // by a press, which places the caret.

@@ -1,20 +1,19 @@
 // A text label; it takes no focus.
 #include "vcl/label.h"
 
-using emscripten::val;
+#include "vcl/element.h"
 
 namespace vcl {
 
 TLabel::TLabel(TWinControl *parent)
 {
-    CreateControl(parent->Form(), "div");
-    m_element["classList"].call<void>("add", val("label"));
-    m_element.call<void>("setAttribute", val("role"), val("img"));
+    CreateControl(parent->Form(), "div", "control label");
+    SetElementAttribute(m_element, "role", u"img");
 }
 
 void TLabel::SetText(const String &Text)
 {
-    m_element.set("textContent", val(Text));
+    SetElementProperty(m_element, "textContent", Text);
 }
 
 } // namespace vcl

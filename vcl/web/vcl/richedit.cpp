@@ -1,6 +1,8 @@
 // A multi-line text column with coloured lines.
 #include "vcl/richedit.h"
 
+#include "vcl/element.h"
+
 #include <cstdio>
 
 using emscripten::val;
@@ -21,20 +23,18 @@ std::string cssColour(TColor colour)
 
 TRichEdit::TRichEdit(TWinControl *parent)
 {
-    CreateControl(parent->Form(), "div");
-    m_element["classList"].call<void>("add", val("richedit"));
-    m_element.call<void>("setAttribute", val("role"), val("textbox"));
-    m_element.call<void>("setAttribute", val("aria-multiline"), val("true"));
-    m_element.set("tabIndex", 0);
+    CreateControl(parent->Form(), "div", "control richedit");
+    SetElementAttribute(m_element, "role", u"textbox");
+    SetElementAttribute(m_element, "aria-multiline", u"true");
+    SetElementAttribute(m_element, "tabindex", u"0");
     SetReadOnly(false);
 }
 
 void TRichEdit::SetReadOnly(bool ReadOnly)
 {
     // Text that comes in by paste or drop loses its formatting: it is the user's own line.
-    m_element.call<void>("setAttribute", val("contenteditable"),
-                         val(ReadOnly ? "false" : "plaintext-only"));
-    m_element.call<void>("setAttribute", val("aria-readonly"), val(ReadOnly ? "true" : "false"));
+    SetElementAttribute(m_element, "contenteditable", ReadOnly ? u"false" : u"plaintext-only");
+    SetElementAttribute(m_element, "aria-readonly", ReadOnly ? u"true" : u"false");
 }
 
 void TRichEdit::Clear()
