@@ -20,7 +20,6 @@ import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.support.ui import WebDriverWait
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -34,11 +33,13 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 # Ready: the page's input has the keyboard focus, as the window's first field has it once the
 # program has shown its window. Measured from the navigation's start, by the page's own clock,
 # at the moment the focus arrives.
-WATCH = """addEventListener('focusin', e => {
+# The wait is one asynchronous call rather than polling, which would run script in the page
+# while it starts.
+WATCH = """window.interactive = new Promise(resolve => addEventListener('focusin', e => {
                if (e.target.tagName === 'INPUT' && !window.interactiveAt)
-                   window.interactiveAt = performance.now();
-           }, true);"""
-READY = """return window.interactiveAt || null"""
+                   resolve(window.interactiveAt = performance.now());
+           }, true));"""
+READY = """arguments[arguments.length - 1](window.interactive)"""
 
 
 def free_port():
@@ -79,25 +80,27 @@ def main(site, runs, server):
             options.add_argument(argument)
         driver = webdriver.Chrome(options=options,
                                   service=Service(executable_path='/usr/bin/chromedriver'))
-        driver.execute_cdp_cmd('Network.enable', {})
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WATCH})
-        # A first visit loads everything from the server; a later one finds the browser's cache
-        # (the service worker is left out of both: it would serve the second from its copy).
+        driver.set_script_timeout(20)
+        # A first visit loads everything from the server, its cache and compiled code emptied
+        # before; a later one finds them. The service worker is left out of both: it would serve
+        # the second from its copy. DevTools' network recording stays off, as for a user: it
+        # costs each file, which would weigh on the page with more files.
         for visit, cached in (('first visit', False), ('later visit', True)):
-            driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': not cached})
             times = {'site': [], 'bare': []}
             for _ in range(runs):
                 for name, url in (('site', base + 'site/index.html?nosw'),
                                   ('bare', base + 'bare.html')):
+                    if not cached:
+                        driver.execute_cdp_cmd('Network.clearBrowserCache', {})
                     driver.get(url)
-                    times[name].append(WebDriverWait(driver, 20, poll_frequency=0.005)
-                                       .until(lambda d: d.execute_script(READY)))
+                    times[name].append(driver.execute_async_script(READY))
             site_ms = statistics.median(times['site'])
             bare_ms = statistics.median(times['bare'])
             print('navigation to interactive, %s, median of %d: site %.1f ms, bare page %.1f ms, '
                   'ratio %.2f' % (visit, runs, site_ms, bare_ms, site_ms / bare_ms))
         driver.get(base + 'site/index.html')
-        WebDriverWait(driver, 20).until(lambda d: d.execute_script(READY))
+        driver.execute_async_script(READY)
         press = driver.execute_script("""
             const one = document.getElementById('Faktor_eins');
             const two = document.getElementById('Faktor_zwei');

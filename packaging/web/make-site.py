@@ -1,25 +1,63 @@
 #!/usr/bin/env python3
-"""Puts the site together: the page's files, the program and the icons in one folder, and the
-service worker's list of every file, under a name made from their contents so that a changed
-site replaces the old copy.
+"""Puts the site together: the page with its style and the program's script inside, the
+WebAssembly module, the manifest and the icons in one folder, and the service worker's list of
+every file, under a name made from their contents so that a changed site replaces the old copy.
 
-Usage: make-site.py SITE PAGES PROGRAM.js PROGRAM.wasm ICON...
+The style and the script are part of the page, allowed by their hashes in its
+Content-Security-Policy: the window is shown one request after the page (the module's), not
+three. The page's title is the window's caption from its description.
+
+Usage: make-site.py SITE PAGES PROGRAM.js PROGRAM.wasm FORM.ui ICON...
 """
+import base64
 import hashlib
+import html
 import os
+import re
 import shutil
 import sys
+import xml.etree.ElementTree
 
 
-def main(site, pages, program, wasm, icons):
+def source_hash(text):
+    return "'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode()).digest()).decode()
+
+
+def inline(text, tag):
+    # The text ends its element nowhere but at its end tag.
+    if re.search(r'</%s|<!--' % tag, text, re.IGNORECASE):
+        sys.exit('make-site.py: the %s cannot go inside the page as it is' % tag)
+    return text
+
+
+def caption(form):
+    title = xml.etree.ElementTree.parse(form).find("./widget/property[@name='windowTitle']/string")
+    return title.text
+
+
+def page(pages, program, form):
+    with open(os.path.join(pages, 'style.css'), encoding='utf-8') as f:
+        style = inline(f.read(), 'style')
+    with open(program, encoding='utf-8') as f:
+        script = inline(f.read(), 'script')
+    with open(os.path.join(pages, 'index.html'), encoding='utf-8') as f:
+        text = f.read()
+    for key, value in (('@SCRIPT_HASH@', source_hash(script)), ('@STYLE_HASH@', source_hash(style)),
+                       ('@TITLE@', html.escape(caption(form))), ('@STYLE@', style),
+                       ('@PROGRAM@', script)):
+        assert text.count(key) == 1, key
+        text = text.replace(key, value)
+    return text
+
+
+def main(site, pages, program, wasm, form, icons):
     if os.path.isdir(site):
         shutil.rmtree(site)
     os.makedirs(os.path.join(site, 'icons'))
-    files = []
-    for name in ('index.html', 'style.css', 'manifest.webmanifest'):
-        shutil.copy(os.path.join(pages, name), os.path.join(site, name))
-        files.append(name)
-    for path in (program, wasm):
+    with open(os.path.join(site, 'index.html'), 'w', encoding='utf-8') as f:
+        f.write(page(pages, program, form))
+    files = ['index.html']
+    for path in (os.path.join(pages, 'manifest.webmanifest'), wasm):
         shutil.copy(path, os.path.join(site, os.path.basename(path)))
         files.append(os.path.basename(path))
     for path in icons:
@@ -38,4 +76,4 @@ def main(site, pages, program, wasm, icons):
 
 
 if __name__ == '__main__':
-    main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:])
+    main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5], sys.argv[6:])

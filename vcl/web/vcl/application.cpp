@@ -43,8 +43,8 @@ String TitleFromFileName(const String &FileName)
 
 String ApplicationTitle()
 {
-    // The program is the script the page loads.
-    return TitleFromFileName(u"rechenblatt.js");
+    // The program is the module the page loads.
+    return TitleFromFileName(u"rechenblatt.wasm");
 }
 
 } // namespace vcl

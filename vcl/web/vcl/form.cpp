@@ -1,6 +1,8 @@
 // A form on the page: its lifecycle, the description's setters and show.
 #include "vcl/form.h"
 
+#include "vcl/element.h"
+
 #include <algorithm>
 
 using emscripten::val;
@@ -9,12 +11,11 @@ namespace vcl {
 
 TForm::TForm(TWinControl * /*parent*/)
 {
-    CreateFormElement();
-    m_element["classList"].call<void>("add", val("form"));
-    m_element.call<void>("setAttribute", val("role"), val("group"));
+    CreateFormElement("form");
+    SetElementAttribute(m_element, "role", u"group");
     // Hidden until shown; the page holds it from the start, so its controls are laid out once.
-    m_element["style"].set("visibility", val("hidden"));
-    val::global("document")["body"].call<void>("appendChild", m_element);
+    SetElementStyle(m_element, "visibility", u"hidden");
+    AppendElement(val::global("document")["body"], m_element);
     SetFormFont(u"MS Sans Serif", 8);
 }
 
@@ -31,28 +32,30 @@ TForm::~TForm()
 void TForm::AddControl(TWinControl *Control)
 {
     m_controls.push_back(Control);
-    m_element.call<void>("appendChild", Control->Element());
+    AppendElement(m_element, Control->Element());
     if (Control->TakesFocus())
         m_tabOrder.push_back(Control);
 }
 
 void TForm::SetClientSize(int Width, int Height)
 {
-    m_element["style"].set("width", std::to_string(Width) + "px");
-    m_element["style"].set("height", std::to_string(Height) + "px");
+    SizeElement(m_element, Width, Height);
     m_screen.SetDesignedSize(Width, Height);
 }
 
 void TForm::SetFormFont(const String &Face, int Points)
 {
-    m_element["style"].set("fontFamily", FontFamilyOf(Face));
-    m_element["style"].set("fontSize", FontSizeOf(Points));
+    SetElementFont(m_element, Face, Points);
 }
 
 void TForm::SetCaption(const String &Caption)
 {
     // The page's title is the window's caption.
-    val::global("document").set("title", val(Caption));
+    // The page has it as its title from the start; writing it again would cost the start a
+    // notice to the browser.
+    val document = val::global("document");
+    if (document["title"].as<String>() != Caption)
+        SetElementProperty(document, "title", Caption);
 }
 
 void TForm::SetTabOrder(std::initializer_list<TWinControl *> Controls)
@@ -60,7 +63,7 @@ void TForm::SetTabOrder(std::initializer_list<TWinControl *> Controls)
     m_tabOrder.assign(Controls.begin(), Controls.end());
     // The page's own order follows the tab order, for assistive technology that walks it.
     for (TWinControl *control : m_tabOrder)
-        m_element.call<void>("appendChild", control->Element());
+        AppendElement(m_element, control->Element());
 }
 
 void TForm::Loaded()
@@ -72,7 +75,7 @@ void TForm::Loaded()
 
 void TForm::Show()
 {
-    m_element["style"].set("visibility", val("visible"));
+    SetElementStyle(m_element, "visibility", u"visible");
     m_screen.Fit();
     m_input.Shown();
 }
