@@ -74,6 +74,11 @@ class Page(unittest.TestCase):
     def setUpClass(cls):
         cls.server = Server()
         cls.driver = make_driver()
+        # What the page's policy refuses, from the start of each load.
+        cls.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
+            window.violations = [];
+            addEventListener('securitypolicyviolation',
+                             e => violations.push(e.effectiveDirective + ' ' + e.blockedURI), true);"""})
 
     @classmethod
     def tearDownClass(cls):
@@ -325,6 +330,10 @@ class Hints(Page):
         self.assertIn("default-src 'self'", policy)
         self.assertNotIn('unsafe-inline', policy)
         self.assertNotIn("'unsafe-eval'", policy)
+        # The page's own style and script, inside it, run by their hashes and nothing is refused.
+        self.assertEqual(self.js("return window.violations"), [])
+        self.assertEqual(self.js("return getComputedStyle(arguments[0]).position", self.el('RE')),
+                         'absolute')
         self.assertIn('Halbieren und Verdoppeln', self.driver.title)
 
 
