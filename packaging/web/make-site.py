@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Puts the site together: the page with its style and the program's script inside, the
-WebAssembly module, the manifest and the icons in one folder, and the service worker's list of
-every file, under a name made from their contents so that a changed site replaces the old copy.
+"""Puts the site together: the page with its style, the program's script and its WebAssembly
+module inside, the manifest and the icons in one folder, and the service worker's list of every
+file, under a name made from their contents so that a changed site replaces the old copy.
 
 The style and the script are part of the page, allowed by their hashes in its
-Content-Security-Policy: the window is shown one request after the page (the module's), not
-three. The page's title is the window's caption from its description.
+Content-Security-Policy, and the module is a data block in base64 that the script reads: the
+window waits for no request after the page's. The page's title is the window's caption from its
+description.
 
 Usage: make-site.py SITE PAGES PROGRAM.js PROGRAM.wasm FORM.ui ICON...
 """
@@ -35,16 +36,18 @@ def caption(form):
     return title.text
 
 
-def page(pages, program, form):
+def page(pages, program, wasm, form):
     with open(os.path.join(pages, 'style.css'), encoding='utf-8') as f:
         style = inline(f.read(), 'style')
     with open(program, encoding='utf-8') as f:
         script = inline(f.read(), 'script')
+    with open(wasm, 'rb') as f:
+        module = base64.b64encode(f.read()).decode()
     with open(os.path.join(pages, 'index.html'), encoding='utf-8') as f:
         text = f.read()
     for key, value in (('@SCRIPT_HASH@', source_hash(script)), ('@STYLE_HASH@', source_hash(style)),
                        ('@TITLE@', html.escape(caption(form))), ('@STYLE@', style),
-                       ('@PROGRAM@', script)):
+                       ('@MODULE@', module), ('@PROGRAM@', script)):
         assert text.count(key) == 1, key
         text = text.replace(key, value)
     return text
@@ -55,11 +58,9 @@ def main(site, pages, program, wasm, form, icons):
         shutil.rmtree(site)
     os.makedirs(os.path.join(site, 'icons'))
     with open(os.path.join(site, 'index.html'), 'w', encoding='utf-8') as f:
-        f.write(page(pages, program, form))
-    files = ['index.html']
-    for path in (os.path.join(pages, 'manifest.webmanifest'), wasm):
-        shutil.copy(path, os.path.join(site, os.path.basename(path)))
-        files.append(os.path.basename(path))
+        f.write(page(pages, program, wasm, form))
+    shutil.copy(os.path.join(pages, 'manifest.webmanifest'), site)
+    files = ['index.html', 'manifest.webmanifest']
     for path in icons:
         shutil.copy(path, os.path.join(site, 'icons', os.path.basename(path)))
         files.append('icons/' + os.path.basename(path))

@@ -1,0 +1,17 @@
+// Before the program (emscripten's --pre-js). The WebAssembly module is part of the page, as a
+// data block in base64, so that the window does not wait for a request of its own after the
+// page's.
+Module.instantiateWasm = (imports, receive) => {
+    const text = document.getElementById('rechenblatt-module').textContent;
+    let bytes;
+    if (Uint8Array.fromBase64) {
+        bytes = Uint8Array.fromBase64(text);
+    } else {
+        const binary = atob(text);
+        bytes = new Uint8Array(binary.length);
+        for (let i = 0; i < binary.length; ++i)
+            bytes[i] = binary.charCodeAt(i);
+    }
+    WebAssembly.instantiate(bytes, imports).then(result => receive(result.instance, result.module), abort);
+    return {};
+};
