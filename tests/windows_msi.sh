@@ -90,9 +90,23 @@ fi
     fail "install: no Start-menu shortcut"
 msi_expect "install: one entry in the installed programs" "$(entries)" \
     "$msi_version Das Rechenblatt-Team"
-product_icon=$(msi_wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null |
-    tr -d '\r' | sed -n 's/.*ProductIcon *REG_SZ *//p' | head -n 1)
-[ -n "$product_icon" ] && [ -f "$(msi_wine winepath -u "$product_icon" 2>/dev/null)" ] &&
+# The icon's file is read in the prefix's own folders rather than through winepath, a Wine
+# program of its own that once answered nothing on a fresh machine; and it is given a few
+# seconds, in case Wine's installer writes it just after msiexec has returned.
+product_icon_file() {
+    local icon
+    icon=$(msi_wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null |
+        tr -d '\r' | sed -n 's/.*ProductIcon *REG_SZ *//p' | head -n 1)
+    [ -n "$icon" ] || return 1
+    icon=${icon#[A-Za-z]:\\}
+    echo "$drive/${icon//\\//}"
+}
+product_icon=""
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    product_icon=$(product_icon_file) && [ -f "$product_icon" ] && break
+    sleep 0.5
+done
+[ -n "$product_icon" ] && [ -f "$product_icon" ] &&
     pass "install: the entry has the program's icon" ||
     fail "install: the entry has no icon ('$product_icon')"
 # Nothing beside the program's folder and the shortcut, but Windows Installer's own cache.
