@@ -6,6 +6,7 @@
 #include "vcl/core/texts.h"
 #include "vcl/form.h"
 #include "vcl/formscreen.h"
+#include "vcl/messagedialog.h"
 
 #include <windows.h>
 
@@ -39,19 +40,26 @@ LRESULT CALLBACK centreBox(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(s_centreHook, code, wParam, lParam);
 }
 
-void runBox(UINT icon, const String &text)
+// Owned by the active window of the program, or its main form: a box stays above it and cannot
+// be lost behind it, and the window takes no input while it is open.
+HWND boxOwner()
 {
-    // Owned by the active window of the program, or its main form: the box stays above it and
-    // cannot be lost behind it, and the window takes no input while it is open.
     HWND owner = GetActiveWindow();
     if (!owner) {
         if (TApplication *application = TApplication::Instance();
             application && application->MainForm())
             owner = application->MainForm()->Handle();
     }
+    return owner;
+}
+
+void runErrorBox(const String &text)
+{
+    const HWND owner = boxOwner();
     s_boxOwner = owner;
     s_centreHook = SetWindowsHookExW(WH_CBT, centreBox, nullptr, GetCurrentThreadId());
-    MessageBoxW(owner, text.c_str(), ApplicationTitle().c_str(), MB_OK | icon | MB_SETFOREGROUND);
+    MessageBoxW(owner, text.c_str(), ApplicationTitle().c_str(),
+                MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
     if (s_centreHook) {
         UnhookWindowsHookEx(s_centreHook);
         s_centreHook = nullptr;
@@ -62,12 +70,13 @@ void runBox(UINT icon, const String &text)
 
 void ShowMessage(const String &Msg)
 {
-    runBox(0, Msg);
+    RunMessageDialog(boxOwner(), ApplicationTitle(), Msg);
 }
 
 void ShowException(const String &Message)
 {
-    runBox(MB_ICONERROR, MessageWithFullStop(Message));
+    // The system's error box, with its icon and the sound of its kind.
+    runErrorBox(MessageWithFullStop(Message));
 }
 
 String MessageWithFullStop(const String &Message)

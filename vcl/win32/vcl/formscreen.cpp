@@ -38,9 +38,17 @@ const MonitorScaling &monitorScaling()
     return scaling;
 }
 
-// The pixels per inch of the monitor that shows the window, or the system's where Windows
-// knows only one setting.
-int pixelsPerInchOf(HWND window)
+RECT workArea(HMONITOR monitor)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    GetMonitorInfoW(monitor, &info);
+    return info.rcWork;
+}
+
+} // namespace
+
+int PixelsPerInchOf(HWND window)
 {
     if (const auto forWindow = monitorScaling().pixelsPerInchOf) {
         if (const UINT dpi = forWindow(window); dpi > 0)
@@ -52,15 +60,16 @@ int pixelsPerInchOf(HWND window)
     return dpi > 0 ? dpi : TFormDesign::DesignPixelsPerInch;
 }
 
-RECT workArea(HMONITOR monitor)
+RECT FrameForClient(int ClientWidth, int ClientHeight, DWORD Style, DWORD ExStyle,
+                    int PixelsPerInch)
 {
-    MONITORINFO info{};
-    info.cbSize = sizeof(info);
-    GetMonitorInfoW(monitor, &info);
-    return info.rcWork;
+    RECT outer{0, 0, ClientWidth, ClientHeight};
+    if (const auto adjust = monitorScaling().adjustWindowRect)
+        adjust(&outer, Style, FALSE, ExStyle, static_cast<UINT>(PixelsPerInch));
+    else
+        AdjustWindowRectEx(&outer, Style, FALSE, ExStyle);
+    return outer;
 }
-
-} // namespace
 
 RECT WorkAreaOf(HWND window)
 {
@@ -72,7 +81,7 @@ RECT WorkAreaAt(POINT point)
     return workArea(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST));
 }
 
-TFormScreen::TFormScreen(HWND form) : m_pixelsPerInch(pixelsPerInchOf(form)) {}
+TFormScreen::TFormScreen(HWND form) : m_pixelsPerInch(PixelsPerInchOf(form)) {}
 
 TFormScreen::~TFormScreen()
 {
@@ -113,12 +122,9 @@ bool TFormScreen::PixelsPerInchChanged(int PixelsPerInch)
 void TFormScreen::Place(HWND form, int ClientWidth, int ClientHeight, POINT Designed) const
 {
     // The designed position is the frame's; the client area has the designed size, scaled.
-    RECT outer{0, 0, static_cast<LONG>(std::lround(ClientWidth * m_scale)),
-               static_cast<LONG>(std::lround(ClientHeight * m_scale))};
-    if (const auto adjust = monitorScaling().adjustWindowRect)
-        adjust(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0, static_cast<UINT>(m_pixelsPerInch));
-    else
-        AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    const RECT outer = FrameForClient(static_cast<int>(std::lround(ClientWidth * m_scale)),
+                                      static_cast<int>(std::lround(ClientHeight * m_scale)),
+                                      WS_OVERLAPPEDWINDOW, 0, m_pixelsPerInch);
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
     const RECT work = WorkAreaAt(Designed);

@@ -13,6 +13,13 @@ namespace vcl {
 // one nearest to point.
 RECT WorkAreaOf(HWND window);
 RECT WorkAreaAt(POINT point);
+// The pixels per inch of the monitor that shows the window, or the system's where Windows
+// knows only one setting.
+int PixelsPerInchOf(HWND window);
+// The outer rectangle of a window with that style around a client area of that size, for the
+// pixels per inch given (where the system can measure frames for them).
+RECT FrameForClient(int ClientWidth, int ClientHeight, DWORD Style, DWORD ExStyle,
+                    int PixelsPerInch);
 
 // Keeps the form's font for the pixels per inch of the monitor that shows the form, and the
 // factor by which the layout follows the font's real height: the description is laid out for a
