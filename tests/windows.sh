@@ -118,6 +118,12 @@ source tests/windows_msi.sh
 start_program || finish "windows"
 expect "start: the focus is in the first field" "$(probe focus)" Faktor_eins
 expect "start: the first field" "$(probe text Faktor_eins)" 149
+# Nothing of accessibility is loaded for a user without assistive technology; a screen
+# reader's first question loads it.
+sleep 1
+expect "start: the accessibility library is not loaded" "$(probe loaded oleacc.dll)" "not loaded"
+expect "a screen reader's first question is answered" "$(probe ask Faktor_eins)" answered
+expect "after the first question the names are given" "$(probe loaded oleacc.dll)" loaded
 # --- The worked example, by a click, and its colours.
 click Button1
 expect "worked example: halving column" "$(probe text RE)" "149|74|37|18|9|4|2|1|"

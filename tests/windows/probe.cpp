@@ -3,10 +3,12 @@
 // Usage: probe focus | box | boxcentre | window | hint | close | text NAME | where NAME
 //        | rect NAME | press NAME
 //        | settext NAME TEXT | setfocus NAME | sendpress NAME | sendtext NAME TEXT
-//        | pushed NAME | selection NAME | dialog TITLE
+//        | pushed NAME | selection NAME | dialog TITLE | loaded LIBRARY | ask NAME
 // NAME is a control's name in the form description: Faktor_eins, Faktor_zwei, Button1, RE, RE2,
 // RE3. Prints the answer on one line; exits 1 when the window or the control is not there.
 #include <windows.h>
+
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -208,6 +210,22 @@ int main(int argc, char *argv[])
         PostMessageW(s_form, WM_CLOSE, 0, 0);
         return 0;
     }
+    if (command == "loaded" && argc >= 3) {
+        // Whether the program's process has loaded the library named.
+        DWORD process = 0;
+        GetWindowThreadProcessId(s_form, &process);
+        const HANDLE modules = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process);
+        const std::wstring wanted = wide(argv[2]);
+        bool found = false;
+        MODULEENTRY32W module{};
+        module.dwSize = sizeof(module);
+        for (BOOL more = Module32FirstW(modules, &module); more && !found;
+             more = Module32NextW(modules, &module))
+            found = lstrcmpiW(module.szModule, wanted.c_str()) == 0;
+        CloseHandle(modules);
+        std::puts(found ? "loaded" : "not loaded");
+        return 0;
+    }
     if (argc < 3)
         return 2;
     HWND target = control(argv[2]);
@@ -227,6 +245,12 @@ int main(int argc, char *argv[])
         RECT r{};
         GetWindowRect(target, &r);
         std::printf("%ld %ld\n", (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    } else if (command == "ask") {
+        // A screen reader's first question to a control, sent and waited for.
+        DWORD_PTR result = 0;
+        const bool answered = SendMessageTimeoutW(target, WM_GETOBJECT, 0, OBJID_CLIENT,
+                                                  SMTO_NORMAL, 5000, &result) != 0;
+        std::puts(answered ? "answered" : "no answer");
     } else if (command == "press") {
         // What an assistive technology's "press" does to a button.
         PostMessageW(target, BM_CLICK, 0, 0);

@@ -1,9 +1,11 @@
 // A control of a form: a native child window that the form lays out and whose input it judges.
 #include "vcl/control.h"
 
+#include "vcl/application.h"
 #include "vcl/form.h"
 
 #include <commctrl.h>
+#include <initguid.h>
 #include <oleacc.h>
 
 #include <cmath>
@@ -30,6 +32,38 @@ HFONT CreateControlFont(const std::wstring &Face, int PixelHeight)
     return CreateFontW(-PixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
                        face.c_str());
+}
+
+// The system's service that names controls for assistive technology. COM, and the libraries
+// behind it, are loaded only when an assistive technology first asks the window for its
+// objects; the apartment stays for the rest of the thread's life.
+IAccPropServices *AccessibleNameService()
+{
+    const HMODULE com = LoadSystemLibrary(L"ole32.dll");
+    if (!com)
+        return nullptr;
+    using Initialize = HRESULT(WINAPI *)(void *, DWORD);
+    using Create = HRESULT(WINAPI *)(REFCLSID, IUnknown *, DWORD, REFIID, void **);
+    // Through a plain function pointer type, as the system's own headers convert them.
+    const auto initialize = reinterpret_cast<Initialize>(
+        reinterpret_cast<void (*)()>(GetProcAddress(com, "CoInitializeEx")));
+    const auto create = reinterpret_cast<Create>(
+        reinterpret_cast<void (*)()>(GetProcAddress(com, "CoCreateInstance")));
+    if (!initialize || !create)
+        return nullptr;
+    // A thread that something else already joined to the multithreaded apartment answers
+    // RPC_E_CHANGED_MODE; the service serves that apartment as well.
+    const HRESULT joined = initialize(nullptr, COINIT_APARTMENTTHREADED);
+    if (FAILED(joined) && joined != RPC_E_CHANGED_MODE)
+        return nullptr;
+    // The service lives in the accessibility library, loaded here from the system folder.
+    if (!LoadSystemLibrary(L"oleacc.dll"))
+        return nullptr;
+    IAccPropServices *services = nullptr;
+    if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                      reinterpret_cast<void **>(&services))))
+        return nullptr;
+    return services;
 }
 
 TWinControl::~TWinControl()
@@ -217,6 +251,9 @@ LRESULT CALLBACK TWinControl::subclassProc(HWND handle, UINT message, WPARAM wPa
         control->m_handleDestroyed = true;
         return DefSubclassProc(handle, message, wParam, lParam);
     }
+    // An assistive technology's first question gives every control its name first.
+    if (message == WM_GETOBJECT && control->m_form)
+        control->m_form->AccessibilityAsked();
     // Every control's focus passes the form first: it turns away a control entered without
     // the exit event of the one that held the focus.
     if (control->m_form) {

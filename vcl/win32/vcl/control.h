@@ -16,6 +16,10 @@ class TForm;
 // which is smoothed on screen and scales to any size.
 HFONT CreateControlFont(const std::wstring &Face, int PixelHeight);
 
+// The system's service that names controls for assistive technology, with COM started for
+// it on this thread if it was not; nullptr where it cannot be had. The caller releases it.
+IAccPropServices *AccessibleNameService();
+
 // The base of the form and of every control on it. A control is made with its form as parent
 // and owned by it. Its native window is made when it is first needed, and at the latest when
 // the form has read its description: once, at its place, with its text and its font. Positions,
@@ -45,7 +49,11 @@ public:
     // The name an assistive technology reads for the control; the form publishes it, with the
     // hint as the control's description.
     void SetAccessibleName(const String &Name);
+    const String &AccessibleName() const { return m_accessibleName; }
     void PublishAccessibleName(IAccPropServices *Services);
+    // The name for UI Automation where the control answers it itself, without the annotation
+    // service (a rich edit); nothing for the others.
+    virtual void PublishAutomationName() {}
 
     String Text() const;
     // Whether a click or Tab gives the control the focus.

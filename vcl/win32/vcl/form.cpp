@@ -5,7 +5,6 @@
 #include "vcl/button.h"
 #include "vcl/formscreen.h"
 
-#include <initguid.h>
 #include <oleacc.h>
 
 #include <algorithm>
@@ -36,30 +35,6 @@ void registerFormClass()
         return RegisterClassExW(&windowClass) != 0;
     }();
     (void)registered;
-}
-
-// The system's service that names controls for assistive technology. COM, and the libraries
-// behind it, load only when it is first asked for, once the window is up; the apartment stays
-// for the rest of the thread's life.
-IAccPropServices *accessibleNameService()
-{
-    const HMODULE com = LoadSystemLibrary(L"ole32.dll");
-    if (!com)
-        return nullptr;
-    using Initialize = HRESULT(WINAPI *)(void *, DWORD);
-    using Create = HRESULT(WINAPI *)(REFCLSID, IUnknown *, DWORD, REFIID, void **);
-    // Through a plain function pointer type, as the system's own headers convert them.
-    const auto initialize = reinterpret_cast<Initialize>(
-        reinterpret_cast<void (*)()>(GetProcAddress(com, "CoInitializeEx")));
-    const auto create = reinterpret_cast<Create>(
-        reinterpret_cast<void (*)()>(GetProcAddress(com, "CoCreateInstance")));
-    if (!initialize || !create || FAILED(initialize(nullptr, COINIT_APARTMENTTHREADED)))
-        return nullptr;
-    IAccPropServices *services = nullptr;
-    if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                      reinterpret_cast<void **>(&services))))
-        return nullptr;
-    return services;
 }
 
 } // namespace
@@ -198,8 +173,8 @@ void TForm::createHandles()
 void TForm::Loaded()
 {
     // The description has been read: the controls' windows are made at their scaled places.
-    // Hints and the names for assistive technology are needed only once the window is up:
-    // they follow as soon as it is shown.
+    // Hints are needed only once the window is up: they follow as soon as it is shown. The
+    // names for assistive technology wait until one asks (AccessibilityAsked).
     createHandles();
     PostMessageW(m_handle, FinishSetupMessage, 0, 0);
 }
@@ -207,7 +182,19 @@ void TForm::Loaded()
 void TForm::finishSetup()
 {
     m_hints.Add(m_handle, m_controls);
-    IAccPropServices *services = accessibleNameService();
+}
+
+void TForm::AccessibilityAsked()
+{
+    // Once, for every control at once, before the question is answered; the flag also turns
+    // away a question asked again while the names are being given.
+    if (m_namesPublished)
+        return;
+    m_namesPublished = true;
+    // The names that need no COM first: a failed COM costs only the others.
+    for (TWinControl *control : m_controls)
+        control->PublishAutomationName();
+    IAccPropServices *services = AccessibleNameService();
     for (TWinControl *control : m_controls)
         control->PublishAccessibleName(services);
     if (services)
@@ -308,6 +295,9 @@ LRESULT TForm::formMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case FinishSetupMessage:
         finishSetup();
         return 0;
+    case WM_GETOBJECT:
+        AccessibilityAsked();
+        break;
     case WM_DESTROY:
         if (TApplication *application = TApplication::Instance();
             application && application->MainForm() == this)

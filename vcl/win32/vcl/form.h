@@ -68,6 +68,10 @@ public:
     // The control of this form that a native window belongs to, or nullptr.
     TWinControl *ControlOf(HWND handle) const;
     const std::vector<TWinControl *> &TabOrder() const { return m_tabOrder; }
+    // An assistive technology asks the form or a control for its objects: the first time, every
+    // control's name is given to the system, before the question is answered. A user without
+    // assistive technology never has COM or the accessibility library loaded for it.
+    void AccessibilityAsked();
 
 protected:
     // Applies what the description cannot express: the hints and the accessible names.
@@ -96,6 +100,7 @@ private:
     int m_designedLeft = CW_USEDEFAULT;
     int m_designedTop = CW_USEDEFAULT;
     bool m_shown = false;
+    bool m_namesPublished = false;
 };
 
 } // namespace vcl

@@ -48,6 +48,13 @@ LRESULT TRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefaultHandling(message, wParam, lParam);
 }
 
+void TRichEdit::PublishAutomationName()
+{
+    if (m_handle && !AccessibleName().empty())
+        SendMessageW(m_handle, EM_SETUIANAME, 0,
+                     reinterpret_cast<LPARAM>(AccessibleName().c_str()));
+}
+
 void TRichEdit::pastePlainText()
 {
     // A column holds numbers in the colours the program gives them: what is pasted is the

@@ -25,6 +25,9 @@ public:
     String Text() const;
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A rich edit answers UI Automation itself, which reads no annotation: its name goes to it
+    // by its own message (Windows 8 and later; older ones ignore it).
+    void PublishAutomationName() override;
 
 protected:
     void HandleCreated() override;
