@@ -331,6 +331,22 @@ TEST(Core, OnlyALiveFieldGuardsItsExit)
     EXPECT_TRUE(form.widget(form.zwei()).selected) << "entered as the program enters it";
 }
 
+// Input from outside waits only where an exit event must run before it: from a field to
+// another control, not within a control, not from a control without one, not while one runs.
+TEST(Core, InputRunsExitOnlyWhenLeavingAFieldForAnotherControl)
+{
+    FakeForm form;
+    EXPECT_TRUE(form.core.InputRunsExit(form.zwei()));
+    EXPECT_TRUE(form.core.InputRunsExit(form.knopf()));
+    EXPECT_FALSE(form.core.InputRunsExit(form.eins())) << "the field itself";
+    EXPECT_FALSE(form.core.InputRunsExit(nullptr));
+    bool whileExiting = true;
+    form.onExitEins = [&] { whileExiting = form.core.InputRunsExit(form.knopf()); };
+    form.core.FocusControl(form.spalte());
+    EXPECT_FALSE(whileExiting) << "an exit event is running already";
+    EXPECT_FALSE(form.core.InputRunsExit(form.zwei())) << "the column has no exit event";
+}
+
 TEST(Core, ShownFocusesTheFirstLiveControlInTabOrder)
 {
     FakeForm form;

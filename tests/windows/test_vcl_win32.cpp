@@ -755,6 +755,109 @@ INSTANTIATE_TEST_SUITE_P(
                     OutsideCase{"Clear", WM_CLEAR, false}, OutsideCase{"Undo", WM_UNDO, false}),
     [](const testing::TestParamInfo<OutsideCase> &info) { return info.param.name; });
 
+// What arrives from outside on the program's own thread (an in-process proxy, a hook, UI
+// Automation served in process), where no early reply can free its sender.
+struct SameThreadCase
+{
+    const char *name;
+    UINT message; // 0: a focus call
+    bool toButton;
+    // The answer the sender gets, as the control answers that message.
+    LRESULT answer;
+};
+
+void PrintTo(const SameThreadCase &same, std::ostream *out)
+{
+    *out << same.name;
+}
+
+class FromThisThread : public testing::TestWithParam<SameThreadCase>
+{};
+
+// The first field holds a bad text: the exit event opens the refusal box. The send returns
+// before the exit event runs at all, with the control's own answer; the work follows.
+TEST_P(FromThisThread, ReturnsBeforeTheRefusalBoxWithTheDocumentedAnswer)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    BoxCatcher boxes;
+    form.first->OnExit = [&form](TObject *) {
+        ++form.firstExits;
+        ShowMessage(L"Bitte nur Zahlen <= 1000 eingeben");
+        form.first->SetText(L"");
+        form.first->SetFocus();
+    };
+    const SameThreadCase same = GetParam();
+    const HWND target = same.toButton ? form.button->Handle() : form.second->Handle();
+    LRESULT answer = 0;
+    if (same.message == 0) {
+        SetFocus(target);
+    } else {
+        static const wchar_t text[] = L"77";
+        const bool bringsText = same.message == WM_SETTEXT || same.message == EM_REPLACESEL;
+        answer = SendMessageW(target, same.message, same.message == EM_REPLACESEL ? TRUE : 0,
+                              bringsText ? reinterpret_cast<LPARAM>(text) : 0);
+    }
+    EXPECT_EQ(form.firstExits, 0) << "the exit event ran inside the send";
+    EXPECT_TRUE(boxes.boxes.empty()) << "the box kept the sender waiting";
+    if (same.message != 0) {
+        EXPECT_EQ(answer, same.answer);
+    }
+    EXPECT_TRUE(processUntil([&] { return form.firstExits == 1; }));
+    processFor(100);
+    EXPECT_EQ(form.firstExits, 1);
+    EXPECT_EQ(boxes.boxes.size(), 1U);
+    EXPECT_EQ(GetFocus(), form.first->Handle());
+    EXPECT_EQ(form.second->Text(), L"second") << "a refused edit changes nothing";
+    EXPECT_EQ(form.clicks, 0);
+    EXPECT_EQ(form.secondExits, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FromThisThread,
+    testing::Values(SameThreadCase{"Press", BM_CLICK, true, 0},
+                    SameThreadCase{"SetText", WM_SETTEXT, false, TRUE},
+                    SameThreadCase{"ReplaceSelection", EM_REPLACESEL, false, 0},
+                    SameThreadCase{"Paste", WM_PASTE, false, 0},
+                    SameThreadCase{"Cut", WM_CUT, false, 0},
+                    SameThreadCase{"Clear", WM_CLEAR, false, 0},
+                    SameThreadCase{"Undo", WM_UNDO, false, TRUE},
+                    SameThreadCase{"Focus", 0, false, 0}),
+    [](const testing::TestParamInfo<SameThreadCase> &info) { return info.param.name; });
+
+// Where no exit event must run first, an edit is taken at once and answered as the field
+// answers it, so that its sender reads the new text straight away.
+TEST(FromThisThread, EditThatRunsNoExitIsTakenAtOnce)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    ASSERT_TRUE(form.FocusControl(form.second));
+    EXPECT_EQ(SendMessageW(form.second->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"9")),
+              TRUE);
+    EXPECT_EQ(form.second->Text(), L"9");
+    EXPECT_EQ(SendMessageW(form.second->Handle(), WM_UNDO, 0, 0), TRUE);
+    // From the column, which has no exit event, into the first field.
+    ASSERT_TRUE(form.FocusControl(form.column));
+    EXPECT_EQ(SendMessageW(form.first->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"8")),
+              TRUE);
+    EXPECT_EQ(form.first->Text(), L"8");
+    EXPECT_EQ(GetFocus(), form.first->Handle());
+}
+
+// Input put off is done in the order it came: the whole text, then an addition at the caret.
+TEST(FromThisThread, InputPutOffIsDoneInTheOrderItCame)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    SendMessageW(form.second->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"7"));
+    SendMessageW(form.second->Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"8"));
+    EXPECT_EQ(form.second->Text(), L"second");
+    processFor(200);
+    EXPECT_EQ(form.second->Text(), L"78");
+    EXPECT_EQ(form.firstExits, 1);
+    EXPECT_EQ(GetFocus(), form.second->Handle());
+}
+
 // A helper's focus call from its own thread, joined to the program's input as helpers join it:
 // the call returns at once, and the exit event it causes runs afterwards.
 TEST(FromOutside, FocusCallReturnsBeforeTheRefusalBox)

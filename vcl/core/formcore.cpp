@@ -12,6 +12,13 @@ bool TFormCore::GuardsExit(Control control) const
     return m_platform.HasExit(control) && m_platform.IsLive(control);
 }
 
+bool TFormCore::InputRunsExit(Control control) const
+{
+    const Control focused = m_platform.FocusedControl();
+    return control && focused && focused != control && !m_rule.IsExiting() &&
+           m_platform.HasExit(focused);
+}
+
 bool TFormCore::PressBegins(Control target, TPointer pointer)
 {
     // A refused move takes the whole press with it.

@@ -65,6 +65,10 @@ public:
     // Something acts on control as input would (an assistive press or edit, from this process
     // or another): the focus goes there first. Returns whether control then holds it.
     bool PrepareInput(Control control) { return m_rule.PrepareInput(control); }
+    // Whether acting on control as input would first runs an exit event, whose handler may
+    // open a box: another control that has one holds the focus, and none is running. A
+    // platform does such input from outside later, so that its sender is not kept waiting.
+    bool InputRunsExit(Control control) const;
 
     // --- Presses.
     // A press of any mouse button, a pen, or a touch, aimed at target (nullptr: at nothing that

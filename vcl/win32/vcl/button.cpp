@@ -24,19 +24,29 @@ void TButton::Click()
 LRESULT TButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // An assistive technology's press arrives as BM_CLICK, which presses the button without
-    // asking anyone; it goes through the focus first. Its sender is answered before the exit
-    // event can open a box.
+    // asking anyone. It goes through the focus first, and the click handler follows; either
+    // may open a box, which would keep the sender waiting, in this thread or another. So the
+    // sender is answered now, and the press is made once the messages before it are.
     if (message == BM_CLICK) {
         AnswerSenderNow(0);
-        if (!m_form->PrepareInput(this)) {
-            // The technology pushed the button in before it pressed it; a press that goes
-            // nowhere leaves it drawn as it is when nothing presses it.
-            if (m_handle)
-                SendMessageW(m_handle, BM_SETSTATE, FALSE, 0);
-            return 0;
-        }
+        m_form->DeferInput([this] { pressFromOutside(); });
+        return 0;
     }
     return DefaultHandling(message, wParam, lParam);
+}
+
+void TButton::pressFromOutside()
+{
+    if (!m_handle)
+        return;
+    if (!m_form->PrepareInput(this)) {
+        // The technology pushed the button in before it pressed it; a press that goes nowhere
+        // leaves it drawn as it is when nothing presses it.
+        if (m_handle)
+            SendMessageW(m_handle, BM_SETSTATE, FALSE, 0);
+        return;
+    }
+    DefaultHandling(BM_CLICK, 0, 0);
 }
 
 } // namespace vcl

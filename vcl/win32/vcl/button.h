@@ -20,6 +20,9 @@ public:
     TNotifyEvent OnClick;
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void pressFromOutside();
 };
 
 } // namespace vcl

@@ -114,19 +114,31 @@ LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT TEdit::editFromOutside(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The text it brings is copied first: what another process sent is the system's copy, kept
-    // only until the sender is answered.
+    // only until the sender is answered, and an edit put off outlives the message.
     const bool bringsText = message == WM_SETTEXT || message == EM_REPLACESEL;
     const String text = bringsText && lParam ? reinterpret_cast<const wchar_t *>(lParam) : L"";
-    if (bringsText)
-        lParam = reinterpret_cast<LPARAM>(text.c_str());
-    // The sender learns that its edit was taken, before the exit event that it may cause runs.
-    const bool succeeds = message == WM_SETTEXT || message == WM_UNDO || message == EM_UNDO;
-    AnswerSenderNow(succeeds ? TRUE : 0);
+    if (m_form->InputRunsExit(this)) {
+        // The exit event of the field that holds the focus runs first, and its box would keep
+        // the sender waiting, in this thread or another: it is answered now as the field
+        // answers an edit it takes, and the edit is made once the messages before it are.
+        const LRESULT taken =
+            message == WM_SETTEXT || message == WM_UNDO || message == EM_UNDO ? TRUE : 0;
+        AnswerSenderNow(taken);
+        m_form->DeferInput([this, message, wParam, text] { applyFromOutside(message, wParam, text); });
+        return taken;
+    }
+    return applyFromOutside(message, wParam, text);
+}
+
+LRESULT TEdit::applyFromOutside(UINT message, WPARAM wParam, const String &text)
+{
     // An edit from outside (an assistive technology's) acts as typing does: the focus comes
     // here first, and a refused move changes nothing.
     if (!m_form->PrepareInput(this) || !m_handle)
         return message == WM_SETTEXT ? FALSE : 0;
-    const LRESULT result = DefaultHandling(message, wParam, lParam);
+    const bool bringsText = message == WM_SETTEXT || message == EM_REPLACESEL;
+    const LRESULT result =
+        DefaultHandling(message, wParam, bringsText ? reinterpret_cast<LPARAM>(text.c_str()) : 0);
     // The caret stands after the new text, where typing goes on.
     if (message == WM_SETTEXT)
         SendMessageW(m_handle, EM_SETSEL, text.size(), static_cast<LPARAM>(text.size()));

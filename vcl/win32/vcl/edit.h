@@ -33,6 +33,7 @@ public:
 
 private:
     LRESULT editFromOutside(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT applyFromOutside(UINT message, WPARAM wParam, const String &text);
     // Set while the program itself changes the text.
     bool m_settingText = false;
 };

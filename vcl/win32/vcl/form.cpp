@@ -292,6 +292,9 @@ LRESULT TForm::formMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case TFormInput::LaterMessage:
         m_input.MakeLaterMove();
         return 0;
+    case TFormInput::InputMessage:
+        m_input.RunDeferredInput();
+        return 0;
     case FinishSetupMessage:
         finishSetup();
         return 0;

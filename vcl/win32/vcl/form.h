@@ -6,8 +6,10 @@
 #include "vcl/formhints.h"
 #include "vcl/forminput.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -42,6 +44,11 @@ public:
     // Before something acts on Control as the user's input would, the focus goes to Control as a
     // click would take it there. Returns whether Control then holds the focus.
     bool PrepareInput(TWinControl *Control) { return m_input.PrepareInput(Control); }
+    // Input from outside (an assistive technology's, in this process or another) that would
+    // first run an exit event is answered at once and done later, in the order it came, so
+    // that a box the exit event opens never keeps its sender waiting.
+    bool InputRunsExit(TWinControl *Control) const { return m_input.InputRunsExit(Control); }
+    void DeferInput(std::function<void()> Work) { m_input.DeferInput(std::move(Work)); }
 
     // What the description sets.
     void SetClientSize(int Width, int Height);

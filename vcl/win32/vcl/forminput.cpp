@@ -8,6 +8,7 @@
 #include "vcl/form.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vcl {
 
@@ -108,6 +109,22 @@ bool TFormInput::FocusControl(TWinControl *Control)
 bool TFormInput::PrepareInput(TWinControl *Control)
 {
     return m_core.PrepareInput(Control);
+}
+
+void TFormInput::DeferInput(std::function<void()> Work)
+{
+    m_deferred.push_back(std::move(Work));
+    PostMessageW(m_form.Handle(), InputMessage, 0, 0);
+}
+
+void TFormInput::RunDeferredInput()
+{
+    if (m_deferred.empty())
+        return;
+    // Taken off first: the work may open a box whose loop brings the next one.
+    const std::function<void()> work = std::move(m_deferred.front());
+    m_deferred.pop_front();
+    work();
 }
 
 TWinControl *TFormInput::HeldControl() const

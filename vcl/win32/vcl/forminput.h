@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <deque>
+#include <functional>
+
 namespace vcl {
 
 class TForm;
@@ -18,6 +21,8 @@ class TFormInput : private TFormCore::Platform
 public:
     // Posted to the form's window to make a move that was turned away.
     static constexpr UINT LaterMessage = WM_APP + 1;
+    // Posted to the form's window to do one piece of input from outside that was put off.
+    static constexpr UINT InputMessage = WM_APP + 3;
 
     explicit TFormInput(TForm &form) : m_form(form) {}
     TFormInput(const TFormInput &) = delete;
@@ -31,6 +36,14 @@ public:
     // The program's and assistive technology's requests.
     bool FocusControl(TWinControl *Control);
     bool PrepareInput(TWinControl *Control);
+    // Whether input on Control would first run an exit event, whose box would keep the input's
+    // sender waiting.
+    bool InputRunsExit(TWinControl *Control) const { return m_core.InputRunsExit(Control); }
+    // Puts input off until the messages before it are handled: done from a posted message,
+    // in the order it came, after the moves turned away before it.
+    void DeferInput(std::function<void()> Work);
+    // InputMessage arrived.
+    void RunDeferredInput();
     // The form is shown; LaterMessage arrived.
     void Shown() { m_core.Shown(); }
     void MakeLaterMove() { m_core.MakeTurnedAwayMove(); }
@@ -53,6 +66,7 @@ private:
 
     TForm &m_form;
     TFormCore m_core{*this};
+    std::deque<std::function<void()>> m_deferred;
 };
 
 } // namespace vcl
