@@ -66,6 +66,16 @@ def main(path):
           re.search(r'requestedExecutionLevel\s+level="asInvoker"', manifest) is not None)
     check('the manifest follows each monitor\'s pixels per inch',
           '>PerMonitorV2, PerMonitor<' in manifest and '>true/pm<' in manifest)
+
+    # The imports resolved from the system folder only (DependentLoadFlags).
+    LOAD_LIBRARY_SEARCH_SYSTEM32 = 0x800
+    config = getattr(pe, 'DIRECTORY_ENTRY_LOAD_CONFIG', None)
+    flags = None
+    if config is not None:
+        flags = getattr(config.struct, 'DependentLoadFlags', getattr(config.struct, 'Reserved1', None))
+    check('the imported libraries are looked for in the system folder only',
+          flags == LOAD_LIBRARY_SEARCH_SYSTEM32,
+          'no load configuration' if config is None else f'DependentLoadFlags {flags}')
     return 1 if failures else 0
 
 

@@ -1295,6 +1295,65 @@ TEST(Accessibility, NamesAndHintsReachBothInterfaces)
         << "a control without name or hint is left as the system names it";
 }
 
+// Which windows heard of a change of the system's colours.
+std::vector<HWND> s_colourChanges;
+
+LRESULT CALLBACK recordColourChange(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                    UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_SYSCOLORCHANGE)
+        s_colourChanges.push_back(window);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// The colour of text that nothing coloured in a column, and whether it is the system's.
+std::pair<COLORREF, bool> defaultTextColour(HWND column)
+{
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof(format);
+    SendMessageW(column, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+    return {format.crTextColor, (format.dwEffects & CFE_AUTOCOLOR) != 0};
+}
+
+// The column's background, read as the control answers a new one (the same one again).
+COLORREF backgroundOf(HWND column, COLORREF assumed)
+{
+    const auto previous =
+        static_cast<COLORREF>(SendMessageW(column, EM_SETBKGNDCOLOR, FALSE, assumed));
+    SendMessageW(column, EM_SETBKGNDCOLOR, FALSE, previous);
+    return previous;
+}
+
+// A dark window colour (high contrast black, a dark scheme) while the program runs: the lines
+// the handlers write black would be black on black, so the columns keep a light background
+// with black text, and follow the system again when it is light again.
+TEST(Colours, ColumnsStayReadableUnderADarkWindowColour)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    const HWND column = form.column->Handle();
+    EXPECT_EQ(defaultTextColour(column).second, true) << "a light scheme's column follows it";
+    s_colourChanges.clear();
+    SetWindowSubclass(column, recordColourChange, 3, 0);
+    const int elements[] = {COLOR_WINDOW, COLOR_WINDOWTEXT};
+    const COLORREF before[] = {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT)};
+    const COLORREF dark[] = {RGB(0, 0, 0), RGB(255, 255, 255)};
+    ASSERT_TRUE(SetSysColors(2, elements, dark));
+    processFor(200);
+    const auto [text, automatic] = defaultTextColour(column);
+    const COLORREF background = backgroundOf(column, RGB(1, 2, 3));
+    const bool heard = s_colourChanges.size() == 1;
+    SetSysColors(2, elements, before);
+    processFor(200);
+    const bool followsAgain = defaultTextColour(column).second;
+    RemoveWindowSubclass(column, recordColourChange, 3);
+    EXPECT_TRUE(heard) << "the form did not pass the change on to its column";
+    EXPECT_FALSE(automatic);
+    EXPECT_EQ(text, RGB(0, 0, 0));
+    EXPECT_EQ(background, RGB(255, 255, 255));
+    EXPECT_TRUE(followsAgain);
+}
+
 // What the form asks of Windows' keyboard cues, which Windows hands down to the controls.
 std::vector<WPARAM> s_cueRequests;
 

@@ -1,6 +1,8 @@
 // A multi-line text column with coloured lines.
 #include "vcl/richedit.h"
 
+#include "vcl/core/columncolours.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -110,17 +112,19 @@ void TRichEdit::mouseMoveEvent(QMouseEvent *event)
 
 void TRichEdit::updateColumnPalette()
 {
-    // Black and red lines are unreadable on a dark background: under a dark desktop palette the
-    // column keeps a light one. Under a light palette it follows the system colours.
+    // Under a dark desktop palette the column keeps a light one; under a light palette it
+    // follows the system colours.
     const QPalette system = QApplication::palette(this);
-    if (system.color(QPalette::Base).lightness() >= 128) {
+    const QColor base = system.color(QPalette::Base);
+    if (!ColumnKeepsLight({base.red(), base.green(), base.blue()})) {
         setPalette(QPalette());
         return;
     }
+    const auto qColour = [](TRgb colour) { return QColor(colour.Red, colour.Green, colour.Blue); };
     QPalette light = system;
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        light.setColor(group, QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
-        light.setColor(group, QPalette::Text, QColor(0x00, 0x00, 0x00));
+        light.setColor(group, QPalette::Base, qColour(LightColumnBackground));
+        light.setColor(group, QPalette::Text, qColour(LightColumnText));
     }
     setPalette(light);
 }

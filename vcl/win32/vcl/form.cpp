@@ -286,6 +286,14 @@ LRESULT TForm::formMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (TWinControl *held = HeldControl())
             ::SetFocus(held->Handle());
         return 0;
+    case WM_SYSCOLORCHANGE:
+        // Windows tells only top-level windows; the controls learn it from them.
+        for (TWinControl *control : m_controls) {
+            if (control->HandleAllocated())
+                SendMessageW(control->Handle(), WM_SYSCOLORCHANGE, wParam, lParam);
+        }
+        InvalidateRect(m_handle, nullptr, TRUE);
+        break;
     case WM_DPICHANGED:
         pixelsPerInchChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
         return 0;

@@ -2,6 +2,7 @@
 #include "vcl/richedit.h"
 
 #include "vcl/contextmenu.h"
+#include "vcl/core/columncolours.h"
 #include "vcl/form.h"
 
 #include <richedit.h>
@@ -19,6 +20,28 @@ void TRichEdit::HandleCreated()
 {
     // Room for any table: the control's default limit is 32767 characters.
     SendMessageW(m_handle, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
+    followSystemColours();
+}
+
+void TRichEdit::followSystemColours()
+{
+    // Under a dark window colour (a dark scheme, high contrast black) the column keeps a light
+    // background with black text; under a light one it follows the system's colours. The
+    // lines the handlers coloured keep their colours either way.
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    const bool light = ColumnKeepsLight({GetRValue(window), GetGValue(window), GetBValue(window)});
+    const auto colourRef = [](TRgb colour) {
+        return RGB(colour.Red, colour.Green, colour.Blue);
+    };
+    SendMessageW(m_handle, EM_SETBKGNDCOLOR, light ? FALSE : TRUE,
+                 light ? colourRef(LightColumnBackground) : 0);
+    // The colour of text that nothing coloured: typed text, and the empty lines.
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof(format);
+    format.dwMask = CFM_COLOR;
+    format.dwEffects = light ? 0 : CFE_AUTOCOLOR;
+    format.crTextColor = colourRef(LightColumnText);
+    SendMessageW(m_handle, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
 }
 
 LRESULT TRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -42,6 +65,11 @@ LRESULT TRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PASTE:
         pastePlainText();
         return 0;
+    case WM_SYSCOLORCHANGE: {
+        const LRESULT result = DefaultHandling(message, wParam, lParam);
+        followSystemColours();
+        return result;
+    }
     default:
         break;
     }

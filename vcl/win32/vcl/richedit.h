@@ -34,6 +34,7 @@ protected:
 
 private:
     void pastePlainText();
+    void followSystemColours();
 };
 
 } // namespace vcl
