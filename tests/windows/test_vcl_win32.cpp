@@ -6,6 +6,7 @@
 #include "vcl/core/placement.h"
 #include "vcl/edit.h"
 #include "vcl/form.h"
+#include "vcl/formscreen.h"
 #include "vcl/richedit.h"
 
 #include <commctrl.h>
@@ -922,23 +923,30 @@ TEST(FromOutside, AcceptedPressAndTextArriveWithTheCaretAfterTheText)
 }
 
 // Shift+F10 and the menu key ask for the menu with -1 for both coordinates.
-TEST(ContextMenu, FromTheKeyboardOpensAtTheControl)
+TEST(ContextMenu, FromTheKeyboardOpensAtTheCaret)
 {
     ProbeForm form;
     ASSERT_TRUE(form.shownWithFocusInFirst());
     // The window manager may still move the window it has just framed.
     processFor(300);
+    form.first->SetText(L"1234567890");
     for (TWinControl *control :
          {static_cast<TWinControl *>(form.first), static_cast<TWinControl *>(form.column)}) {
         form.FocusControl(control);
+        // The caret at the end of the text, well away from the control's left edge.
+        SendMessageW(control->Handle(), EM_SETSEL, 10, 10);
+        processFor(50);
+        POINT caret{};
+        ASSERT_TRUE(GetCaretPos(&caret));
+        ClientToScreen(control->Handle(), &caret);
         closeMenuSoon();
         PostMessageW(control->Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control->Handle()),
                      MAKELPARAM(-1, -1));
         processFor(450);
         ASSERT_TRUE(s_menuSeen);
-        const RECT &rect = s_focusRect;
-        EXPECT_LE(std::abs(s_menuRect.left - rect.left), 20) << "the menu opened at the control";
-        EXPECT_LE(std::abs(s_menuRect.top - rect.bottom), 20) << "the menu opened below it";
+        EXPECT_LE(std::abs(s_menuRect.left - caret.x), 10) << "the menu opened at the caret";
+        EXPECT_GT(s_menuRect.top, caret.y) << "the menu opened below the caret";
+        EXPECT_LE(s_menuRect.top - caret.y, 40);
     }
 }
 
@@ -1388,6 +1396,35 @@ TEST(KeyboardCues, FocusIsShownOnceTabIsUsed)
 
 // Windows tells a window that follows each monitor's setting that it moved to a monitor with
 // twice the pixels per inch; Wine never does, so the test sends it.
+// The font messages a column gets: WM_SETFONT, and the character formats set for all its text.
+std::vector<UINT> s_fontMessages;
+std::vector<DWORD> s_allTextMasks;
+
+LRESULT CALLBACK recordFontMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                    UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_SETFONT)
+        s_fontMessages.push_back(message);
+    if (message == EM_SETCHARFORMAT && wParam == SCF_ALL)
+        s_allTextMasks.push_back(reinterpret_cast<const CHARFORMAT2W *>(lParam)->dwMask);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// The width of the icon the window shows in its caption (small) or the taskbar (big).
+int iconWidth(HWND window, WPARAM which)
+{
+    const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+    ICONINFO info{};
+    if (!icon || !GetIconInfo(icon, &info))
+        return 0;
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+    if (info.hbmColor)
+        DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return bitmap.bmWidth;
+}
+
 TEST(Scaling, AnotherMonitorsPixelsPerInchScalesControlsAndFonts)
 {
     ProbeForm form;
@@ -1395,6 +1432,11 @@ TEST(Scaling, AnotherMonitorsPixelsPerInchScalesControlsAndFonts)
     ASSERT_TRUE(form.shownWithFocusInFirst());
     form.column->SetSelColor(clRed);
     form.column->AddLine(L"74");
+    s_fontMessages.clear();
+    s_allTextMasks.clear();
+    SetWindowSubclass(form.column->Handle(), recordFontMessages, 5, 0);
+    const int smallIcon = iconWidth(form.Handle(), ICON_SMALL);
+    EXPECT_EQ(smallIcon, SystemMetricFor(SM_CXSMICON, PixelsPerInchOf(form.Handle())));
     const double before = form.ScaleFactor();
     const Placed field = placed(form.first);
     LOGFONTW buttonFont{};
@@ -1433,6 +1475,38 @@ TEST(Scaling, AnotherMonitorsPixelsPerInchScalesControlsAndFonts)
     SendMessageW(form.column->Handle(), EM_GETCHARFORMAT, SCF_SELECTION,
                  reinterpret_cast<LPARAM>(&format));
     EXPECT_EQ(format.crTextColor, static_cast<COLORREF>(clRed));
+    // Its font changed face and size only, never by WM_SETFONT, which would format all its
+    // text anew on Windows.
+    RemoveWindowSubclass(form.column->Handle(), recordFontMessages, 5);
+    EXPECT_TRUE(s_fontMessages.empty());
+    ASSERT_EQ(s_allTextMasks.size(), 1U);
+    EXPECT_EQ(s_allTextMasks.front(), static_cast<DWORD>(CFM_FACE | CFM_SIZE));
+    // The icons are loaded again for the new monitor.
+    EXPECT_EQ(iconWidth(form.Handle(), ICON_SMALL), SystemMetricFor(SM_CXSMICON, 192));
+    EXPECT_EQ(iconWidth(form.Handle(), ICON_BIG), SystemMetricFor(SM_CXICON, 192));
+}
+
+// Windows tells a window the pixels per inch of the monitor it was moved to, also when it was
+// laid out for them already (moved from where Windows made it to its designed place): its size
+// stays as laid out.
+TEST(Scaling, TheMonitorsOwnPixelsPerInchKeepTheSize)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    const double before = form.ScaleFactor();
+    RECT frame{};
+    GetWindowRect(form.Handle(), &frame);
+    RECT suggested{frame.left + 10, frame.top, frame.left + 10 + 2 * (frame.right - frame.left),
+                   frame.top + 2 * (frame.bottom - frame.top)};
+    const int now = PixelsPerInchOf(form.Handle());
+    SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(now, now),
+                 reinterpret_cast<LPARAM>(&suggested));
+    processFor(50);
+    RECT after{};
+    GetWindowRect(form.Handle(), &after);
+    EXPECT_EQ(after.right - after.left, frame.right - frame.left);
+    EXPECT_EQ(after.bottom - after.top, frame.bottom - frame.top);
+    EXPECT_EQ(form.ScaleFactor(), before);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The German context menu of the fields and the columns.
 #include "vcl/contextmenu.h"
 
+#include "vcl/formscreen.h"
+
 #include <windowsx.h>
 
 namespace vcl {
@@ -12,6 +14,36 @@ enum MenuCommand : UINT { Undo = 1, Cut, Copy, Paste, Delete, SelectAllText };
 UINT state(bool enabled)
 {
     return enabled ? MF_ENABLED : MF_GRAYED;
+}
+
+// Where the menu that the keyboard opens goes: below the caret, as the system's own fields
+// place theirs, the offset scaled for the monitor; below the control's corner where no caret
+// shows.
+POINT keyboardMenuPlace(HWND Control)
+{
+    const int pixelsPerInch = PixelsPerInchOf(Control);
+    const int offset = MulDiv(4, pixelsPerInch, 96);
+    POINT caret{};
+    if (GetFocus() == Control && GetCaretPos(&caret)) {
+        // The caret's line is as high as the control's font.
+        TEXTMETRICW metrics{};
+        HDC surface = GetDC(Control);
+        const HGDIOBJ previous =
+            SelectObject(surface, reinterpret_cast<HGDIOBJ>(SendMessageW(Control, WM_GETFONT, 0, 0)));
+        GetTextMetricsW(surface, &metrics);
+        SelectObject(surface, previous);
+        ReleaseDC(Control, surface);
+        RECT client{};
+        GetClientRect(Control, &client);
+        if (PtInRect(&client, caret)) {
+            POINT at{caret.x + offset, caret.y + metrics.tmHeight};
+            ClientToScreen(Control, &at);
+            return at;
+        }
+    }
+    RECT r{};
+    GetWindowRect(Control, &r);
+    return {r.left + offset, r.bottom};
 }
 
 } // namespace
@@ -45,11 +77,8 @@ void ShowEditingMenu(HWND Control, LPARAM Position, bool Editable)
     // Shift+F10 and the menu key send -1 for both coordinates; on 64-bit Windows the whole
     // parameter is then not -1, so each coordinate is looked at on its own.
     POINT at{GET_X_LPARAM(Position), GET_Y_LPARAM(Position)};
-    if (at.x == -1 && at.y == -1) {
-        RECT r{};
-        GetWindowRect(Control, &r);
-        at = {r.left + 4, r.bottom};
-    }
+    if (at.x == -1 && at.y == -1)
+        at = keyboardMenuPlace(Control);
     const UINT command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x,
                                         at.y, 0, Control, nullptr);
     DestroyMenu(menu);

@@ -166,18 +166,22 @@ void TWinControl::applyFont(double factor)
         return;
     if (!HasOwnFont()) {
         // The form's font, which the form makes again when the screen's setting changes.
-        SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_form->FormFont()),
-                     IsWindowVisible(m_handle));
+        ApplyNativeFont(m_form->FormFont());
         return;
     }
     // Designed at 96 pixels per inch; the form's factor carries the screen's setting and the
     // real font's size.
     const HFONT old = m_font;
     m_font = CreateControlFont(m_fontFace, scaled(m_fontPoints * 96, factor / 72.0));
-    // Nothing is drawn again before the window is shown.
-    SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), IsWindowVisible(m_handle));
+    ApplyNativeFont(m_font);
     if (old)
         DeleteObject(old);
+}
+
+void TWinControl::ApplyNativeFont(HFONT Font)
+{
+    // Nothing is drawn again before the window is shown.
+    SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font), IsWindowVisible(m_handle));
 }
 
 void TWinControl::SetAccessibleName(const String &Name)

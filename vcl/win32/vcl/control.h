@@ -79,6 +79,8 @@ protected:
     void CreateControl(TForm *form, const wchar_t *className, DWORD style, DWORD exStyle);
     // What a control sets on its native window once it exists.
     virtual void HandleCreated() {}
+    // Gives the native window the font it shows (made again when the screen's setting changes).
+    virtual void ApplyNativeFont(HFONT Font);
     // Passes a message on to the system's handling of the control.
     LRESULT DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam);
     void SetTextRaw(const String &Text);

@@ -8,6 +8,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace vcl {
@@ -64,6 +65,10 @@ TForm::~TForm()
         SetWindowLongPtrW(m_handle, GWLP_USERDATA, 0);
         DestroyWindow(m_handle);
     }
+    for (HICON icon : m_icons) {
+        if (icon)
+            DestroyIcon(icon);
+    }
 }
 
 void TForm::AddControl(TWinControl *Control)
@@ -83,6 +88,10 @@ void TForm::SetDesignedPosition(int Left, int Top)
 {
     m_designedLeft = Left;
     m_designedTop = Top;
+    // The window is shown there: it is laid out for that monitor's pixels per inch, not for
+    // those of the monitor where Windows made it.
+    if (m_screen->PixelsPerInchChanged(PixelsPerInchAt(POINT{Left, Top}, m_handle)))
+        makeFormFont();
 }
 
 void TForm::SetFormFont(const String &Face, int Points)
@@ -119,12 +128,39 @@ void TForm::pixelsPerInchChanged(int PixelsPerInch, const RECT &Suggested)
 {
     // The window moved to a monitor with another setting, or the setting changed: the fonts
     // are made again for it and the layout follows them, and the window takes the place and
-    // size that Windows suggests, which keep it under the pointer that moved it.
-    if (m_screen->PixelsPerInchChanged(PixelsPerInch))
-        makeFormFont();
+    // size that Windows suggests, which keep it under the pointer that moved it. A window laid
+    // out for that monitor already (moved to its designed place on it) keeps its size.
+    if (!m_screen->PixelsPerInchChanged(PixelsPerInch))
+        return;
+    makeFormFont();
+    loadIcons();
     SetWindowPos(m_handle, nullptr, Suggested.left, Suggested.top, Suggested.right - Suggested.left,
                  Suggested.bottom - Suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(m_handle, nullptr, TRUE);
+}
+
+void TForm::loadIcons()
+{
+    // The program's icon at the sizes Windows shows it at on this monitor (the caption's and
+    // the taskbar's), where the executable carries one; else the system's.
+    const int pixelsPerInch = m_screen->PixelsPerInch();
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (const auto &[which, width, height] :
+         {std::tuple{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}, std::tuple{ICON_BIG, SM_CXICON, SM_CYICON}}) {
+        const int cx = SystemMetricFor(width, pixelsPerInch);
+        const int cy = SystemMetricFor(height, pixelsPerInch);
+        auto icon = static_cast<HICON>(
+            LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, cx, cy, LR_DEFAULTCOLOR));
+        const bool own = icon != nullptr;
+        if (!icon)
+            icon = static_cast<HICON>(
+                LoadImageW(nullptr, MAKEINTRESOURCEW(32512), IMAGE_ICON, cx, cy, LR_SHARED));
+        SendMessageW(m_handle, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+        HICON &kept = m_icons[which == ICON_BIG ? 1 : 0];
+        if (kept)
+            DestroyIcon(kept);
+        kept = own ? icon : nullptr;
+    }
 }
 
 void TForm::SetCaption(const String &Caption)
@@ -213,6 +249,7 @@ void TForm::Show(int ShowCommand)
             designed = {now.left, now.top};
         }
         m_screen->Place(m_handle, m_clientWidth, m_clientHeight, designed);
+        loadIcons();
     }
     ShowWindow(m_handle, ShowCommand);
     // No dialog manager tells the controls when to draw their focus rectangles: hidden while

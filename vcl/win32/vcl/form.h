@@ -89,6 +89,7 @@ private:
     LRESULT formMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void makeFormFont();
     void pixelsPerInchChanged(int PixelsPerInch, const RECT &Suggested);
+    void loadIcons();
     void createHandles();
     void orderWindows();
     void finishSetup();
@@ -108,6 +109,9 @@ private:
     int m_designedTop = CW_USEDEFAULT;
     bool m_shown = false;
     bool m_namesPublished = false;
+    // The icons loaded for the monitor's pixels per inch (small and big), when they are the
+    // program's own.
+    HICON m_icons[2] = {};
 };
 
 } // namespace vcl

@@ -1,6 +1,7 @@
 // A form's screen: the monitor's pixels per inch, the form font made for them, and the place.
 #include "vcl/formscreen.h"
 
+#include "vcl/application.h"
 #include "vcl/control.h"
 #include "vcl/core/design.h"
 #include "vcl/core/placement.h"
@@ -58,6 +59,41 @@ int PixelsPerInchOf(HWND window)
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     return dpi > 0 ? dpi : TFormDesign::DesignPixelsPerInch;
+}
+
+int PixelsPerInchAt(POINT point, HWND Fallback)
+{
+    // The shell's scaling library, which Windows loads for most programs anyway.
+    using ForMonitor = HRESULT(WINAPI *)(HMONITOR, int, UINT *, UINT *);
+    static const auto forMonitor = [] {
+        HMODULE scaling = GetModuleHandleW(L"shcore.dll");
+        if (!scaling)
+            scaling = LoadSystemLibrary(L"shcore.dll");
+        return scaling ? reinterpret_cast<ForMonitor>(reinterpret_cast<void (*)()>(
+                             GetProcAddress(scaling, "GetDpiForMonitor")))
+                       : nullptr;
+    }();
+    UINT x = 0;
+    UINT y = 0;
+    if (forMonitor &&
+        SUCCEEDED(forMonitor(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST),
+                             0 /* MDT_EFFECTIVE_DPI */, &x, &y)) &&
+        y > 0)
+        return static_cast<int>(y);
+    return PixelsPerInchOf(Fallback);
+}
+
+int SystemMetricFor(int Index, int PixelsPerInch)
+{
+    using ForDpi = int(WINAPI *)(int, UINT);
+    static const auto forDpi = reinterpret_cast<ForDpi>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+    if (forDpi)
+        return forDpi(Index, static_cast<UINT>(PixelsPerInch));
+    HDC screen = GetDC(nullptr);
+    const int system = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return MulDiv(GetSystemMetrics(Index), PixelsPerInch, system > 0 ? system : 96);
 }
 
 RECT FrameForClient(int ClientWidth, int ClientHeight, DWORD Style, DWORD ExStyle,

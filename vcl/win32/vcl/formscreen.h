@@ -16,6 +16,11 @@ RECT WorkAreaAt(POINT point);
 // The pixels per inch of the monitor that shows the window, or the system's where Windows
 // knows only one setting.
 int PixelsPerInchOf(HWND window);
+// The pixels per inch of the monitor at point (the nearest one), or Fallback's where Windows
+// cannot say (before Windows 8.1).
+int PixelsPerInchAt(POINT point, HWND Fallback);
+// A system measure (SM_CXICON, say) for the pixels per inch given.
+int SystemMetricFor(int Index, int PixelsPerInch);
 // The outer rectangle of a window with that style around a client area of that size, for the
 // pixels per inch given (where the system can measure frames for them).
 RECT FrameForClient(int ClientWidth, int ClientHeight, DWORD Style, DWORD ExStyle,
@@ -37,6 +42,7 @@ public:
     void MakeFont(const String &Face, int Points, const std::function<void(double)> &apply);
     HFONT Font() const { return m_font; }
     double Scale() const { return m_scale; }
+    int PixelsPerInch() const { return m_pixelsPerInch; }
 
     // Windows tells of another pixels per inch (the window moved to another monitor, or the
     // setting changed); returns whether they differ from the ones the font was made for.

@@ -7,6 +7,8 @@
 
 #include <richedit.h>
 
+#include <cstdlib>
+
 namespace vcl {
 
 TRichEdit::TRichEdit(TWinControl *parent)
@@ -21,6 +23,27 @@ void TRichEdit::HandleCreated()
     // Room for any table: the control's default limit is 32767 characters.
     SendMessageW(m_handle, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
     followSystemColours();
+}
+
+void TRichEdit::ApplyNativeFont(HFONT Font)
+{
+    LOGFONTW font{};
+    if (!GetObjectW(Font, sizeof(font), &font))
+        return;
+    // The size in twips, as the control turns it back into pixels on its own surface.
+    HDC surface = GetDC(m_handle);
+    const int pixelsPerInch = GetDeviceCaps(surface, LOGPIXELSY);
+    ReleaseDC(m_handle, surface);
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof(format);
+    format.dwMask = CFM_FACE | CFM_SIZE;
+    format.yHeight = MulDiv(std::abs(font.lfHeight), 1440, pixelsPerInch > 0 ? pixelsPerInch : 96);
+    lstrcpynW(format.szFaceName, font.lfFaceName, LF_FACESIZE);
+    // The text there is and the text that is typed or added later.
+    SendMessageW(m_handle, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+    SendMessageW(m_handle, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+    if (IsWindowVisible(m_handle))
+        InvalidateRect(m_handle, nullptr, TRUE);
 }
 
 void TRichEdit::followSystemColours()

@@ -31,6 +31,9 @@ public:
 
 protected:
     void HandleCreated() override;
+    // A rich edit given a font by WM_SETFONT formats all its text anew: only the face and the
+    // size change, so that the lines keep their colours.
+    void ApplyNativeFont(HFONT Font) override;
 
 private:
     void pastePlainText();
