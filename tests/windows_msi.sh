@@ -49,6 +49,37 @@ msi_table "$msi" LaunchCondition | grep -q 'Eine neuere Version von Rechenblatt 
     pass "package: the refusal of a downgrade is German" ||
     fail "package: no German message refuses a downgrade"
 
+# Its German texts are stored in code page 1252, and the database says so: a neutral one (0)
+# would be read in the installing computer's own code page.
+msi_expect "package: the database's code page" \
+    "$(msiinfo export "$msi" _ForceCodepage | tr -d '\r\0' | sed -n 3p)" "$(printf '1252\t_ForceCodepage')"
+msi_table "$msi" Control | grep -q "$(printf 'Startmen\xc3\xbc unter \xe2\x80\x9eRechenblatt\xe2\x80\x9c')" &&
+    pass "package: its umlauts and quotation marks read back as written" ||
+    fail "package: the German texts do not read back as written"
+# Windows Installer shows no error at its full interface without an error dialog, a refused
+# downgrade's among them: one of the error kind, with the error's text and every button the
+# installer may ask for, each ending the dialog with its answer.
+msi_expect "package: the error dialog is named" "$(msi_property ErrorDialog)" ErrorDlg
+error_attributes=$(msi_table "$msi" Dialog | awk -F'\t' '$1 == "ErrorDlg" { print $6 }')
+[ -n "$error_attributes" ] && [ $((error_attributes & 65536)) -ne 0 ] &&
+    pass "package: the error dialog is of the error kind" ||
+    fail "package: the error dialog's attributes are '$error_attributes'"
+msi_expect "package: the error dialog's text" \
+    "$(msi_table "$msi" Control | awk -F'\t' '$1 == "ErrorDlg" && $2 == "ErrorText" { print $3 }')" Text
+msi_expect "package: the error dialog's buttons and their answers" \
+    "$(msi_table "$msi" ControlEvent | awk -F'\t' '$1 == "ErrorDlg" && $3 == "EndDialog" { print $2 "=" $4 }' | sort | tr '\n' ' ')" \
+    "A=ErrorAbort C=ErrorCancel I=ErrorIgnore N=ErrorNo O=ErrorOk R=ErrorRetry Y=ErrorYes "
+msi_expect "package: the error dialog's buttons are German" \
+    "$(msi_table "$msi" Control | awk -F'\t' '$1 == "ErrorDlg" && $3 == "PushButton" { print $2 "=" $10 }' | sort | tr '\n' ' ')" \
+    "A=&Abbrechen C=Abbrechen I=&Ignorieren N=&Nein O=OK R=&Wiederholen Y=&Ja "
+# The programs that hold a file it must replace are listed, with a choice to retry, go on or
+# stop.
+msi_expect "package: the files-in-use dialog lists the programs" \
+    "$(msi_table "$msi" Control | awk -F'\t' '$1 == "FilesInUse" && $3 == "ListBox" { print $9 }')" FileInUseProcess
+msi_expect "package: the files-in-use dialog's answers" \
+    "$(msi_table "$msi" ControlEvent | awk -F'\t' '$1 == "FilesInUse" && $3 == "EndDialog" { print $4 }' | sort | tr '\n' ' ')" \
+    "Exit Ignore Retry "
+
 # --- Under Wine: a new prefix, so that nothing of the other tests is in it.
 msi_prefix=$PWD/build/windows/wine-msi
 rm -rf "$msi_prefix"
@@ -78,6 +109,9 @@ files_now() { (cd "$drive" && find . -type f | sort); }
 files_now >"$scratch/files-before"
 
 msiexec_quiet() { msi_wine msiexec "$@" /qn >/dev/null 2>&1; }
+dialog_says() { # dialog_says TEXT: the installer's dialog shows TEXT
+    msi_wine "$PWD/build/windows/tests/probe.exe" dialog Rechenblatt 2>/dev/null | grep -q "$1"
+}
 if msiexec_quiet /i "$(winepath_of "$msi")"; then
     pass "install: msiexec /i /qn succeeded"
 else
@@ -156,6 +190,26 @@ fi
 msi_expect "downgrade: the newer version stays" "$(entries)" "$newer_version Das Rechenblatt-Team"
 cmp -s "$program_dir/rechenblatt.exe" "$scratch/newer.exe" &&
     pass "downgrade: the newer program stays" || fail "downgrade: the program was replaced"
+# The same by a double-click: the refusal is shown in the package's error dialog, in German,
+# and its "OK" ends the installer.
+msi_wine msiexec /i "$(winepath_of "$msi")" >/dev/null 2>&1 &
+refused=$!
+pids+=($refused)
+if wait_for 60 dialog_says 'Eine neuere Version von Rechenblatt ist bereits installiert'; then
+    pass "downgrade by a double-click: the error dialog says so in German"
+    [ -n "${SCREENSHOT_DIR:-}" ] && import -window root "$SCREENSHOT_DIR/windows-msi-downgrade.png"
+    xdotool search --limit 1 --name '^Rechenblatt$' windowactivate --sync 2>/dev/null
+    xdotool key Return
+    wait_for 20 sh -c "! kill -0 $refused 2>/dev/null" &&
+        pass "downgrade by a double-click: \"OK\" ends the installer" ||
+        fail "downgrade by a double-click: the installer did not end at \"OK\""
+else
+    fail "downgrade by a double-click: no error shown: '$(msi_wine "$PWD/build/windows/tests/probe.exe" dialog Rechenblatt 2>/dev/null)'"
+    kill "$refused" 2>/dev/null
+fi
+wait "$refused" 2>/dev/null
+msi_expect "downgrade by a double-click: the newer version stays" "$(entries)" \
+    "$newer_version Das Rechenblatt-Team"
 
 # --- A silent uninstall leaves nothing behind.
 if msiexec_quiet /x "$(winepath_of "$scratch/newer.msi")"; then
@@ -175,14 +229,11 @@ msi_expect "uninstall: no file left that the install made" \
 # the package brings: a German progress while it works, and a German last word.
 dialogs=$(msi_table "$msi" Dialog | cut -f1 | sort | tr '\n' ' ')
 msi_expect "double-click: the package's dialogs" "$dialogs" \
-    "CancelDlg ExitDlg FatalErrorDlg ProgressDlg UserExitDlg "
+    "CancelDlg ErrorDlg ExitDlg FatalErrorDlg FilesInUse ProgressDlg UserExitDlg "
 msi_expect "double-click: the progress shows before the work, the last word after it" \
     "$(msi_table "$msi" InstallUISequence | awk -F'\t' '$1 ~ /Dlg$|^ExecuteAction$/ { print $1, $3 }' |
         sort -k2,2n | tr '\n' ',')" \
     "FatalErrorDlg -3,UserExitDlg -2,ExitDlg -1,ProgressDlg 1280,ExecuteAction 1300,"
-dialog_says() { # dialog_says TEXT: the installer's dialog shows TEXT
-    msi_wine "$PWD/build/windows/tests/probe.exe" dialog Rechenblatt 2>/dev/null | grep -q "$1"
-}
 msi_wine msiexec /i "$(winepath_of "$msi")" >/dev/null 2>&1 &
 double_click=$!
 pids+=($double_click)

@@ -16,11 +16,17 @@ wixl --arch x64 -D Version="$version" -D Exe=rechenblatt.exe -D Icon=rechenblatt
     -o package.msi "$here/rechenblatt.wxs"
 # A double-click installs with the full user interface, which shows only what the package
 # brings: its German dialogs (a progress while it works, a last word when it is done, cancelled
-# or failed), imported as tables, since wixl makes no dialogs.
+# or failed, the errors, the programs that hold files it must replace), imported as tables,
+# since wixl makes no dialogs. Its texts are German: the database is stamped with the code page
+# they are stored in (_ForceCodepage), which a neutral database (0) would leave to the
+# installing computer's own.
 for table in "$here"/ui/*.idt; do
     msibuild package.msi -i "$table"
 done
 msibuild package.msi -q "INSERT INTO \`Property\` (\`Property\`, \`Value\`) VALUES ('DefaultUIFont', 'DlgFont8')"
+# Without an error dialog, Windows Installer shows no error at all at its full interface, the
+# refusal of a downgrade among them.
+msibuild package.msi -q "INSERT INTO \`Property\` (\`Property\`, \`Value\`) VALUES ('ErrorDialog', 'ErrorDlg')"
 for row in "ProgressDlg 1280" "ExitDlg -1" "UserExitDlg -2" "FatalErrorDlg -3"; do
     read -r dialog sequence <<<"$row"
     msibuild package.msi -q "INSERT INTO \`InstallUISequence\` (\`Action\`, \`Sequence\`) VALUES ('$dialog', $sequence)"
