@@ -29,16 +29,16 @@ TEST_P(ColumnColours, KeepLightOnlyOnADarkBackground)
 
 INSTANTIATE_TEST_SUITE_P(
     Schemes, ColumnColours,
-    testing::Values(Scheme{"White", {255, 255, 255}, false},
-                    Scheme{"HighContrastBlack", {0, 0, 0}, true},
-                    Scheme{"HighContrastWhite", {255, 255, 255}, false},
-                    // Windows' dark scheme and a desktop's dark theme.
-                    Scheme{"DarkGrey", {32, 32, 32}, true}, Scheme{"Breeze dark", {35, 38, 41}, true},
-                    // Pure blue is dark though one part is full: lightness 127.
-                    Scheme{"Blue", {0, 0, 255}, true},
-                    // Just light enough, and just too dark.
-                    Scheme{"MidGrey", {128, 128, 128}, false}, Scheme{"DarkerGrey", {127, 127, 127}, true},
-                    Scheme{"Yellow", {255, 255, 0}, false}),
+    testing::Values(
+        Scheme{"White", {255, 255, 255}, false}, Scheme{"HighContrastBlack", {0, 0, 0}, true},
+        Scheme{"HighContrastWhite", {255, 255, 255}, false},
+        // Windows' dark scheme and a desktop's dark theme.
+        Scheme{"DarkGrey", {32, 32, 32}, true}, Scheme{"Breeze dark", {35, 38, 41}, true},
+        // Pure blue is dark though one part is full: lightness 127.
+        Scheme{"Blue", {0, 0, 255}, true},
+        // Just light enough, and just too dark.
+        Scheme{"MidGrey", {128, 128, 128}, false}, Scheme{"DarkerGrey", {127, 127, 127}, true},
+        Scheme{"Yellow", {255, 255, 0}, false}),
     [](const testing::TestParamInfo<Scheme> &info) {
         std::string name = info.param.name;
         std::erase(name, ' ');

@@ -341,7 +341,9 @@ TEST(Core, InputRunsExitOnlyWhenLeavingAFieldForAnotherControl)
     EXPECT_FALSE(form.core.InputRunsExit(form.eins())) << "the field itself";
     EXPECT_FALSE(form.core.InputRunsExit(nullptr));
     bool whileExiting = true;
-    form.onExitEins = [&] { whileExiting = form.core.InputRunsExit(form.knopf()); };
+    form.onExitEins = [&] {
+        whileExiting = form.core.InputRunsExit(form.knopf());
+    };
     form.core.FocusControl(form.spalte());
     EXPECT_FALSE(whileExiting) << "an exit event is running already";
     EXPECT_FALSE(form.core.InputRunsExit(form.zwei())) << "the column has no exit event";

@@ -190,27 +190,6 @@ fi
 msi_expect "downgrade: the newer version stays" "$(entries)" "$newer_version Das Rechenblatt-Team"
 cmp -s "$program_dir/rechenblatt.exe" "$scratch/newer.exe" &&
     pass "downgrade: the newer program stays" || fail "downgrade: the program was replaced"
-# The same by a double-click: the refusal is shown in the package's error dialog, in German,
-# and its "OK" ends the installer.
-msi_wine msiexec /i "$(winepath_of "$msi")" >/dev/null 2>&1 &
-refused=$!
-pids+=($refused)
-if wait_for 60 dialog_says 'Eine neuere Version von Rechenblatt ist bereits installiert'; then
-    pass "downgrade by a double-click: the error dialog says so in German"
-    [ -n "${SCREENSHOT_DIR:-}" ] && import -window root "$SCREENSHOT_DIR/windows-msi-downgrade.png"
-    xdotool search --limit 1 --name '^Rechenblatt$' windowactivate --sync 2>/dev/null
-    xdotool key Return
-    wait_for 20 sh -c "! kill -0 $refused 2>/dev/null" &&
-        pass "downgrade by a double-click: \"OK\" ends the installer" ||
-        fail "downgrade by a double-click: the installer did not end at \"OK\""
-else
-    fail "downgrade by a double-click: no error shown: '$(msi_wine "$PWD/build/windows/tests/probe.exe" dialog Rechenblatt 2>/dev/null)'"
-    kill "$refused" 2>/dev/null
-fi
-wait "$refused" 2>/dev/null
-msi_expect "downgrade by a double-click: the newer version stays" "$(entries)" \
-    "$newer_version Das Rechenblatt-Team"
-
 # --- A silent uninstall leaves nothing behind.
 if msiexec_quiet /x "$(winepath_of "$scratch/newer.msi")"; then
     pass "uninstall: msiexec /x /qn succeeded"
@@ -256,6 +235,39 @@ fi
 wait "$double_click" 2>/dev/null
 msiexec_quiet /x "$(winepath_of "$msi")"
 [ ! -e "$program_dir" ] || fail "double-click: the program's folder stayed after /x"
+
+# --- A double-click on an older package while a newer one is installed: the refusal is shown in
+# German, and "OK" ends the installer. Windows shows it in the package's error dialog, titled
+# with the product's name; Wine shows a launch condition's refusal in a box of its own, "Install
+# Failed", and leaves a temporary file behind, which is why this comes last.
+msiexec_quiet /i "$(winepath_of "$scratch/newer.msi")"
+refusal_shown() {
+    local title
+    for title in Rechenblatt "Install Failed"; do
+        msi_wine "$PWD/build/windows/tests/probe.exe" dialog "$title" 2>/dev/null |
+            grep -q 'Eine neuere Version von Rechenblatt ist bereits installiert' && return 0
+    done
+    return 1
+}
+msi_wine msiexec /i "$(winepath_of "$msi")" >/dev/null 2>&1 &
+refused=$!
+pids+=($refused)
+if wait_for 60 refusal_shown; then
+    pass "downgrade by a double-click: the refusal is shown in German"
+    [ -n "${SCREENSHOT_DIR:-}" ] && import -window root "$SCREENSHOT_DIR/windows-msi-downgrade.png"
+    xdotool search --limit 1 --name '^(Rechenblatt|Install Failed)$' windowactivate --sync 2>/dev/null
+    xdotool key Return
+    wait_for 20 sh -c "! kill -0 $refused 2>/dev/null" &&
+        pass "downgrade by a double-click: \"OK\" ends the installer" ||
+        fail "downgrade by a double-click: the installer did not end at \"OK\""
+else
+    fail "downgrade by a double-click: no refusal shown"
+    kill "$refused" 2>/dev/null
+fi
+wait "$refused" 2>/dev/null
+msi_expect "downgrade by a double-click: the newer version stays" "$(entries)" \
+    "$newer_version Das Rechenblatt-Team"
+msiexec_quiet /x "$(winepath_of "$scratch/newer.msi")"
 
 msi_wine wineserver -k >/dev/null 2>&1
 rm -rf "$msi_prefix"

@@ -46,9 +46,9 @@ std::wstring accessibleNameOf(HWND window)
     static constexpr GUID accessibleInterface = {
         0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
     IAccessible *accessible = nullptr;
-    if (!fromWindow || FAILED(fromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                         accessibleInterface,
-                                         reinterpret_cast<void **>(&accessible))))
+    if (!fromWindow ||
+        FAILED(fromWindow(window, static_cast<DWORD>(OBJID_CLIENT), accessibleInterface,
+                          reinterpret_cast<void **>(&accessible))))
         return L"(no object)";
     VARIANT self{};
     self.vt = VT_I4;

@@ -186,17 +186,23 @@ TEST_P(SimpleBoxClosed, ByEveryWayTheSystemsBoxIs)
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, SimpleBoxClosed,
-    testing::Values(
-        CloseCase{"Enter",
-                  [](HWND) { PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0); }},
-        CloseCase{"Escape",
-                  [](HWND) { PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0); }},
-        CloseCase{"Space",
-                  [](HWND) {
-                      PostMessageW(GetFocus(), WM_KEYDOWN, VK_SPACE, 0);
-                      PostMessageW(GetFocus(), WM_KEYUP, VK_SPACE, 0);
-                  }},
-        CloseCase{"CloseBox", [](HWND box) { PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0); }}),
+    testing::Values(CloseCase{"Enter",
+                              [](HWND) {
+                                  PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+                              }},
+                    CloseCase{"Escape",
+                              [](HWND) {
+                                  PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
+                              }},
+                    CloseCase{"Space",
+                              [](HWND) {
+                                  PostMessageW(GetFocus(), WM_KEYDOWN, VK_SPACE, 0);
+                                  PostMessageW(GetFocus(), WM_KEYUP, VK_SPACE, 0);
+                              }},
+                    CloseCase{"CloseBox",
+                              [](HWND box) {
+                                  PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+                              }}),
     [](const testing::TestParamInfo<CloseCase> &info) { return info.param.name; });
 
 TEST(SimpleBox, CtrlCCopiesCaptionAndTextAsTheSystemsBoxDoes)

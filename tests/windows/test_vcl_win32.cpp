@@ -23,6 +23,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace vcl;
@@ -123,6 +124,8 @@ void setKey(int key, bool down)
 // where it was on the screen.
 bool s_menuSeen = false;
 std::wstring s_menuItems;
+// The items of that menu that could not be chosen.
+std::wstring s_menuGrayed;
 RECT s_menuRect{};
 // Where the control with the focus was while the menu was open.
 RECT s_focusRect{};
@@ -140,11 +143,15 @@ void closeMenuSoon()
         if (s_menuSeen)
             GetWindowRect(menu, &s_menuRect);
         GetWindowRect(GetFocus(), &s_focusRect);
+        s_menuGrayed.clear();
         if (const auto items = reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0))) {
             for (int i = 0; i < GetMenuItemCount(items); ++i) {
                 wchar_t text[64] = {};
-                if (GetMenuStringW(items, static_cast<UINT>(i), text, 64, MF_BYPOSITION) > 0)
+                if (GetMenuStringW(items, static_cast<UINT>(i), text, 64, MF_BYPOSITION) > 0) {
                     s_menuItems += std::wstring(text) + L";";
+                    if (GetMenuState(items, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED)
+                        s_menuGrayed += std::wstring(text) + L";";
+                }
             }
         }
         EndMenu();
@@ -971,14 +978,29 @@ TEST(ContextMenu, ColumnsHaveTheGermanMenu)
     EXPECT_EQ(s_menuItems, L"&Kopieren;Alles &markieren;") << "a read-only column";
 }
 
-// Chooses the open menu's item by its underlined letter once the menu is up.
+// Whether a menu was still open a second after its item was to be chosen, and was closed.
+bool s_menuLeftOpen = false;
+UINT_PTR s_menuForceTimer = 0;
+
+// Chooses the open menu's item by its underlined letter once the menu is up. A letter that
+// matches no item leaves the menu open, whose loop would hold the test until its time-out: a
+// second later it is closed, and s_menuLeftOpen says so.
 void chooseMenuItemSoon(wchar_t letter)
 {
     static wchar_t s_letter = 0;
     s_letter = letter;
+    s_menuLeftOpen = false;
     SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
         KillTimer(nullptr, id);
         PostMessageW(FindWindowW(L"#32768", nullptr), WM_CHAR, s_letter, 0);
+    });
+    s_menuForceTimer = SetTimer(nullptr, 0, 1300, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        s_menuForceTimer = 0;
+        if (const HWND menu = FindWindowW(L"#32768", nullptr); menu && IsWindowVisible(menu)) {
+            s_menuLeftOpen = true;
+            EndMenu();
+        }
     });
 }
 
@@ -1055,6 +1077,9 @@ TEST_P(MenuItem, DoesWhatItSays)
     chooseMenuItemSoon(item.letter);
     PostMessageW(handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(handle), MAKELPARAM(-1, -1));
     processFor(500);
+    // A menu closed in time needs no closing later, in another test's menu.
+    KillTimer(nullptr, std::exchange(s_menuForceTimer, 0));
+    ASSERT_FALSE(s_menuLeftOpen) << "no item of the menu has the letter";
     const std::wstring text = item.column ? form.column->Text() : std::wstring(form.first->Text());
     EXPECT_EQ(text, item.text);
     EXPECT_EQ(clipboardText(), item.clipboard);
@@ -1094,6 +1119,114 @@ void clipboardWithRichAndPlainText(HWND owner)
     put(RegisterClipboardFormatW(L"Rich Text Format"), rich, sizeof(rich));
     put(CF_UNICODETEXT, plain, sizeof(plain));
     CloseClipboard();
+}
+
+struct MenuStateCase
+{
+    const char *name;
+    bool column;
+    const wchar_t *text;
+    bool selectAll;
+    // The items that cannot be chosen.
+    const wchar_t *grayed;
+};
+
+void PrintTo(const MenuStateCase &state, std::ostream *out)
+{
+    *out << state.name;
+}
+
+class MenuStates : public testing::TestWithParam<MenuStateCase>
+{};
+
+// What can be chosen follows what there is: nothing to mark in an empty control, nothing to
+// copy, cut or delete without a selection, nothing to undo after the program set the text; the
+// clipboard holds text to paste.
+TEST_P(MenuStates, FollowTheTextAndTheSelection)
+{
+    const MenuStateCase state = GetParam();
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    TWinControl *control = state.column ? static_cast<TWinControl *>(form.column)
+                                        : static_cast<TWinControl *>(form.first);
+    if (state.column) {
+        if (*state.text)
+            form.column->AddLine(state.text);
+        form.FocusControl(form.column);
+    } else {
+        form.first->SetText(state.text);
+    }
+    const HWND handle = control->Handle();
+    setClipboardText(L"neu");
+    SendMessageW(handle, EM_SETSEL, 0, state.selectAll ? -1 : 0);
+    RECT rect{};
+    GetWindowRect(handle, &rect);
+    closeMenuSoon();
+    PostMessageW(handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(handle),
+                 MAKELPARAM(rect.left + 5, rect.top + 5));
+    processFor(450);
+    ASSERT_TRUE(s_menuSeen);
+    EXPECT_EQ(s_menuGrayed, state.grayed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, MenuStates,
+    testing::Values(
+        MenuStateCase{
+            "EmptyField", false, L"", false,
+            L"&R\u00FCckg\u00E4ngig;&Ausschneiden;&Kopieren;&L\u00F6schen;Alles &markieren;"},
+        MenuStateCase{"FilledField", false, L"149", false,
+                      L"&R\u00FCckg\u00E4ngig;&Ausschneiden;&Kopieren;&L\u00F6schen;"},
+        MenuStateCase{"FilledFieldSelected", false, L"149", true, L"&R\u00FCckg\u00E4ngig;"},
+        MenuStateCase{
+            "EmptyColumn", true, L"", false,
+            L"&R\u00FCckg\u00E4ngig;&Ausschneiden;&Kopieren;&L\u00F6schen;Alles &markieren;"},
+        MenuStateCase{"FilledColumn", true, L"74", false,
+                      L"&R\u00FCckg\u00E4ngig;&Ausschneiden;&Kopieren;&L\u00F6schen;"},
+        MenuStateCase{"FilledColumnSelected", true, L"74", true, L"&R\u00FCckg\u00E4ngig;"}),
+    [](const testing::TestParamInfo<MenuStateCase> &info) { return info.param.name; });
+
+std::wstring fileNameOf(HMODULE module)
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(module, path, MAX_PATH);
+    return path;
+}
+
+// A system library comes from the system folder by its full path, also where nothing restricts
+// the search to it (a Windows 7 without its update): a library of the same name planted beside
+// the program (here "msimg32.dll" beside the tests) is never taken.
+TEST(Libraries, ASystemLibraryComesFromTheSystemFolderWhateverTheSearchOrder)
+{
+    using SetDirectories = BOOL(WINAPI *)(DWORD);
+    const auto setDirectories = reinterpret_cast<SetDirectories>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories")));
+    ASSERT_NE(setDirectories, nullptr);
+    // The program's own folder first, as on a system that knows no restriction.
+    setDirectories(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    const HMODULE system = LoadSystemLibrary(L"msimg32.dll");
+    const std::wstring systemPath = fileNameOf(system);
+    FreeLibrary(system);
+    // The yardstick: by its bare name, the planted one is taken.
+    const HMODULE byName = LoadLibraryW(L"msimg32.dll");
+    const std::wstring byNamePath = fileNameOf(byName);
+    FreeLibrary(byName);
+    setDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    wchar_t folder[MAX_PATH] = {};
+    GetSystemDirectoryW(folder, MAX_PATH);
+    const std::wstring ownFolder =
+        fileNameOf(nullptr).substr(0, fileNameOf(nullptr).find_last_of(L'\\'));
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(CompareStringOrdinal(systemPath.c_str(), static_cast<int>(lstrlenW(folder)), folder,
+                                   -1, TRUE),
+              CSTR_EQUAL)
+        << "taken from " << ToUtf8(systemPath);
+    EXPECT_EQ(CompareStringOrdinal(byNamePath.c_str(), static_cast<int>(ownFolder.size()),
+                                   ownFolder.c_str(), -1, TRUE),
+              CSTR_EQUAL)
+        << "the planted library was not even taken by name, so the check proves nothing: "
+        << ToUtf8(byNamePath);
+    DeleteFileW((ownFolder + L"\\planted-library-loaded").c_str());
 }
 
 TEST(Column, PastesPlainTextOnly)

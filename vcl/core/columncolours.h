@@ -15,8 +15,9 @@ struct TRgb
 // part, 0 (black) to 255 (white).
 constexpr int Lightness(TRgb Colour)
 {
-    const int most = Colour.Red > Colour.Green ? (Colour.Red > Colour.Blue ? Colour.Red : Colour.Blue)
-                                               : (Colour.Green > Colour.Blue ? Colour.Green : Colour.Blue);
+    const int most = Colour.Red > Colour.Green
+                         ? (Colour.Red > Colour.Blue ? Colour.Red : Colour.Blue)
+                         : (Colour.Green > Colour.Blue ? Colour.Green : Colour.Blue);
     const int least = Colour.Red < Colour.Green
                           ? (Colour.Red < Colour.Blue ? Colour.Red : Colour.Blue)
                           : (Colour.Green < Colour.Blue ? Colour.Green : Colour.Blue);

@@ -120,7 +120,9 @@ void TRichEdit::updateColumnPalette()
         setPalette(QPalette());
         return;
     }
-    const auto qColour = [](TRgb colour) { return QColor(colour.Red, colour.Green, colour.Blue); };
+    const auto qColour = [](TRgb colour) {
+        return QColor(colour.Red, colour.Green, colour.Blue);
+    };
     QPalette light = system;
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         light.setColor(group, QPalette::Base, qColour(LightColumnBackground));

@@ -28,8 +28,8 @@ POINT keyboardMenuPlace(HWND Control)
         // The caret's line is as high as the control's font.
         TEXTMETRICW metrics{};
         HDC surface = GetDC(Control);
-        const HGDIOBJ previous =
-            SelectObject(surface, reinterpret_cast<HGDIOBJ>(SendMessageW(Control, WM_GETFONT, 0, 0)));
+        const HGDIOBJ previous = SelectObject(
+            surface, reinterpret_cast<HGDIOBJ>(SendMessageW(Control, WM_GETFONT, 0, 0)));
         GetTextMetricsW(surface, &metrics);
         SelectObject(surface, previous);
         ReleaseDC(Control, surface);

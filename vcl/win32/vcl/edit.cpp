@@ -124,7 +124,8 @@ LRESULT TEdit::editFromOutside(UINT message, WPARAM wParam, LPARAM lParam)
         const LRESULT taken =
             message == WM_SETTEXT || message == WM_UNDO || message == EM_UNDO ? TRUE : 0;
         AnswerSenderNow(taken);
-        m_form->DeferInput([this, message, wParam, text] { applyFromOutside(message, wParam, text); });
+        m_form->DeferInput(
+            [this, message, wParam, text] { applyFromOutside(message, wParam, text); });
         return taken;
     }
     return applyFromOutside(message, wParam, text);

@@ -145,8 +145,8 @@ void TForm::loadIcons()
     // the taskbar's), where the executable carries one; else the system's.
     const int pixelsPerInch = m_screen->PixelsPerInch();
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    for (const auto &[which, width, height] :
-         {std::tuple{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}, std::tuple{ICON_BIG, SM_CXICON, SM_CYICON}}) {
+    for (const auto &[which, width, height] : {std::tuple{ICON_SMALL, SM_CXSMICON, SM_CYSMICON},
+                                               std::tuple{ICON_BIG, SM_CXICON, SM_CYICON}}) {
         const int cx = SystemMetricFor(width, pixelsPerInch);
         const int cy = SystemMetricFor(height, pixelsPerInch);
         auto icon = static_cast<HICON>(

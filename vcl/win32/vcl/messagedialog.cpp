@@ -90,14 +90,14 @@ void layOut(HWND dialog, DialogState &state, int pixelsPerInch, const RECT *plac
     const int buttonWidth = scaled(88, pixelsPerInch);
     const int buttonHeight = scaled(26, pixelsPerInch);
     const int bandPadding = scaled(11, pixelsPerInch);
-    const int widest = std::max<int>(scaled(100, pixelsPerInch),
-                                      (work.right - work.left) * 5 / 8 - 2 * margin);
+    const int widest =
+        std::max<int>(scaled(100, pixelsPerInch), (work.right - work.left) * 5 / 8 - 2 * margin);
     const SIZE textSize = measure(dialog, font, state.text, widest, DT_WORDBREAK | DT_EDITCONTROL);
     // The caption fits beside the close box.
     const SIZE captionSize = measure(dialog, font, state.caption, 0, DT_SINGLELINE);
-    const int clientWidth = std::max<int>({textSize.cx + 2 * margin, buttonWidth + 2 * margin,
-                                      captionSize.cx + scaled(64, pixelsPerInch),
-                                      scaled(160, pixelsPerInch)});
+    const int clientWidth =
+        std::max<int>({textSize.cx + 2 * margin, buttonWidth + 2 * margin,
+                       captionSize.cx + scaled(64, pixelsPerInch), scaled(160, pixelsPerInch)});
     state.bandTop = textTop + textSize.cy + textTop;
     const int clientHeight = state.bandTop + buttonHeight + 2 * bandPadding;
     MoveWindow(text, margin, textTop, clientWidth - 2 * margin, textSize.cy, FALSE);
@@ -191,8 +191,9 @@ INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
                         dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(TextId)), instance,
                         nullptr);
         const HWND button = CreateWindowExW(
-            0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 0,
-            0, 0, 0, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
+            0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON,
+            0, 0, 0, 0, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance,
+            nullptr);
         SetWindowSubclass(button, &buttonProc, ButtonSubclassId, 0);
         layOut(dialog, *state, PixelsPerInchOf(dialog), nullptr);
         // Focus rectangles and underlined letters as the last input asks: shown after a key.

@@ -39,9 +39,13 @@ void TRichEdit::ApplyNativeFont(HFONT Font)
     format.dwMask = CFM_FACE | CFM_SIZE;
     format.yHeight = MulDiv(std::abs(font.lfHeight), 1440, pixelsPerInch > 0 ? pixelsPerInch : 96);
     lstrcpynW(format.szFaceName, font.lfFaceName, LF_FACESIZE);
-    // The text there is and the text that is typed or added later.
+    // The text there is and the text that is typed or added later. A change of format is an
+    // edit the control can undo: one the user did not make is no step of "Rückgängig".
+    const bool couldUndo = SendMessageW(m_handle, EM_CANUNDO, 0, 0) != 0;
     SendMessageW(m_handle, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
     SendMessageW(m_handle, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+    if (!couldUndo)
+        SendMessageW(m_handle, EM_EMPTYUNDOBUFFER, 0, 0);
     if (IsWindowVisible(m_handle))
         InvalidateRect(m_handle, nullptr, TRUE);
 }
