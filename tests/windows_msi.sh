@@ -257,9 +257,17 @@ if wait_for 60 refusal_shown; then
     [ -n "${SCREENSHOT_DIR:-}" ] && import -window root "$SCREENSHOT_DIR/windows-msi-downgrade.png"
     xdotool search --limit 1 --name '^(Rechenblatt|Install Failed)$' windowactivate --sync 2>/dev/null
     xdotool key Return
+    # Then the failed installation's last word, whose "Fertig" ends the installer.
+    if wait_for 20 dialog_says 'Rechenblatt konnte nicht eingerichtet werden'; then
+        pass "downgrade by a double-click: then the installation's German last word"
+        xdotool search --limit 1 --name '^Rechenblatt$' windowactivate --sync 2>/dev/null
+        xdotool key Return
+    else
+        fail "downgrade by a double-click: no last word after \"OK\""
+    fi
     wait_for 20 sh -c "! kill -0 $refused 2>/dev/null" &&
-        pass "downgrade by a double-click: \"OK\" ends the installer" ||
-        fail "downgrade by a double-click: the installer did not end at \"OK\""
+        pass "downgrade by a double-click: \"Fertig\" ends the installer" ||
+        fail "downgrade by a double-click: the installer did not end"
 else
     fail "downgrade by a double-click: no refusal shown"
     kill "$refused" 2>/dev/null
