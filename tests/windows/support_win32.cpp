@@ -24,6 +24,19 @@ void processFor(int milliseconds)
     processUntil([] { return false; }, milliseconds);
 }
 
+void setKey(int key, bool down)
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[key] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+bool underWine()
+{
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
 BoxCatcher::BoxCatcher(Close how)
     : m_hook(SetWindowsHookExW(WH_CBT, &BoxCatcher::hook, nullptr, GetCurrentThreadId())),
       m_how(how)

@@ -12,6 +12,10 @@
 bool processUntil(const std::function<bool()> &done, int milliseconds = 2000);
 // Handles messages for a while.
 void processFor(int milliseconds);
+// Sets a key held or released in the thread's keyboard state, as GetKeyState reads it.
+void setKey(int key, bool down);
+// Whether the tests run under Wine, where some of what Windows does cannot be seen.
+bool underWine();
 
 // Reads every message box the thread opens while it lives, and closes it with its button, or
 // with Esc.

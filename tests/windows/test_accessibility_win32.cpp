@@ -63,11 +63,6 @@ std::wstring accessibleNameOf(HWND window)
     return name;
 }
 
-bool underWine()
-{
-    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-}
-
 // The window as the program shows it, its columns watched for their names.
 class Shown : public testing::Test
 {

@@ -64,19 +64,6 @@ std::wstring textOf(HWND window)
     return text;
 }
 
-void setKey(int key, bool down)
-{
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    keys[key] = down ? 0x80 : 0;
-    SetKeyboardState(keys);
-}
-
-bool underWine()
-{
-    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-}
-
 std::function<void(HWND)> s_whileOpen;
 bool s_closedByForce = false;
 

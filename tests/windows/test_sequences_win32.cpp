@@ -108,14 +108,6 @@ std::vector<model::Line> columnLines(const TRichEdit *column)
     return lines;
 }
 
-void setKey(int key, bool down)
-{
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    keys[key] = down ? 0x80 : 0;
-    SetKeyboardState(keys);
-}
-
 // Handles every message that is waiting, those that handling them posts included, as the
 // program's loop does. Painting waits: under Wine it costs more than all the rest, and nothing
 // the check reads depends on it.

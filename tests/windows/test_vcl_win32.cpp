@@ -112,14 +112,6 @@ void PrintTo(const MoveCase &move, std::ostream *out)
     *out << move.name;
 }
 
-void setKey(int key, bool down)
-{
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    keys[key] = down ? 0x80 : 0;
-    SetKeyboardState(keys);
-}
-
 // Whether a context menu was open when the timer looked, which then closes it, its items and
 // where it was on the screen.
 bool s_menuSeen = false;
