@@ -20,10 +20,50 @@ ensure_packages() {
         sudo=(sudo)
         [ -n "${APT_NO_PROMPT:-}" ] && sudo=(sudo -n)
     fi
+    # Right after boot the system's automatic updates often hold the package manager: wait for
+    # them, and let apt wait too for a lock taken between the look and its own start.
+    wait_for_package_manager || return 1
+    local lock_wait=(-o "DPkg::Lock::Timeout=$PACKAGE_LOCK_WAIT")
     # sudo resets the environment: the setting goes to apt-get through env, behind sudo.
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
+    "${sudo[@]}" apt-get "${lock_wait[@]}" update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${lock_wait[@]}" install -y -qq \
+        --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# The package manager's locks, and how long to wait for another program to let go of them.
+PACKAGE_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock
+    /var/cache/apt/archives/lock)
+PACKAGE_LOCK_WAIT=${PACKAGE_LOCK_WAIT:-300}
+
+# package_manager_busy: whether another process holds one of the locks. dpkg and apt lock with
+# fcntl, which the kernel lists in /proc/locks by the file's inode; reading it needs no root.
+package_manager_busy() {
+    local lock inode
+    for lock in "${PACKAGE_LOCKS[@]}"; do
+        inode=$(stat -c %i "$lock" 2>/dev/null) || continue
+        grep -q -E "^[0-9]+: .*:$inode " /proc/locks 2>/dev/null && return 0
+    done
+    return 1
+}
+
+# wait_for_package_manager: returns once nobody holds the package manager, saying so while it
+# waits; gives up with an error after PACKAGE_LOCK_WAIT seconds.
+wait_for_package_manager() {
+    package_manager_busy || return 0
+    echo "Waiting for the package manager: another program (often the system's automatic" \
+        "updates) is using it; waiting up to $PACKAGE_LOCK_WAIT s..." >&2
+    local waited=0
+    while package_manager_busy; do
+        if [ "$waited" -ge "$PACKAGE_LOCK_WAIT" ]; then
+            echo "The package manager is still in use after $PACKAGE_LOCK_WAIT s; try again" \
+                "when the other program has finished." >&2
+            return 1
+        fi
+        sleep 1
+        waited=$((waited + 1))
+        [ $((waited % 30)) -eq 0 ] && echo "Still waiting for the package manager ($waited s)..." >&2
+    done
+    echo "The package manager is free; going on." >&2
 }
 
 # What building the program needs.
