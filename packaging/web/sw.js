@@ -1,6 +1,7 @@
 // Keeps every file of the site, so that it opens without network; nothing else is stored.
 'use strict';
 const CACHE = 'rechenblatt-@VERSION@';
+const OFFLINE = 'Ohne Netzverbindung ist nur das Rechenblatt selbst verfügbar.';
 const FILES = [
     './',
     @FILES@
@@ -20,8 +21,15 @@ self.addEventListener('activate', event => {
 self.addEventListener('fetch', event => {
     if (event.request.method !== 'GET' || new URL(event.request.url).origin !== location.origin)
         return;
-    // The kept copy first; the network only for what is not kept.
+    // The kept copy first; the network only for what is not kept. Where neither answers, the
+    // site says so itself, instead of the browser's error about a worker that failed.
     event.respondWith(caches.open(CACHE)
         .then(cache => cache.match(event.request, {ignoreSearch: true}))
-        .then(kept => kept || fetch(event.request)));
+        .catch(() => undefined)
+        .then(kept => kept || fetch(event.request))
+        .catch(() => new Response(OFFLINE, {
+            status: 503,
+            statusText: 'Service Unavailable',
+            headers: {'Content-Type': 'text/plain; charset=utf-8', 'Cache-Control': 'no-store'}
+        })));
 });

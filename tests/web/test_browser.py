@@ -28,6 +28,7 @@ REFUSAL = 'Bitte nur Zahlen <= 1000 eingeben'
 OTHERS = ['Faktor_zwei', 'Button1', 'RE', 'RE2', 'RE3']
 BLACK = 'rgb(0, 0, 0)'
 RED = 'rgb(255, 0, 0)'
+OFFLINE = 'Ohne Netzverbindung ist nur das Rechenblatt selbst verfügbar.'
 
 
 class Server:
@@ -41,6 +42,9 @@ class Server:
         self.thread.start()
 
     def stop(self):
+        # A connection the browser opened ahead of need outlives the listening socket: it, too,
+        # answers nothing from now on, as a network that is gone.
+        self.httpd.gone = True
         self.httpd.shutdown()
         self.httpd.server_close()
 
@@ -48,6 +52,12 @@ class Server:
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
                           **{'.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'})
+
+    def do_GET(self):
+        if getattr(self.server, 'gone', False):
+            self.close_connection = True
+            return
+        super().do_GET()
 
     def log_message(self, *args):
         pass
@@ -262,6 +272,52 @@ class Refusal(Page):
         self.keys(Keys.RETURN)
         self.assert_kept_in_first_field()
 
+    def test_the_box_keeps_the_focus_on_its_button(self):
+        # Whatever is pressed or clicked while the box is open, its only button keeps the
+        # focus, and Space still closes the box.
+        def click_at(name):
+            x, y = self.js("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                           "return [r.x + 3, r.y + 3]", name)
+            actions = ActionBuilder(self.driver)
+            actions.pointer_action.move_to_location(int(x), int(y)).click()
+            actions.perform()
+        for name, act in (('Tab', lambda: self.keys(Keys.TAB)),
+                          ('Shift+Tab', self.shift_tab),
+                          ('Tab by its code alone', self.shift_tab_by_code),
+                          ('a click behind the box', lambda: click_at('#Button1')),
+                          ('a click on the box\'s text', lambda: click_at('dialog.box .box-text'))):
+            with self.subTest(name):
+                self.open()
+                self.type_refused_factor()
+                self.keys(Keys.TAB)
+                self.assert_refused()
+                act()
+                self.assertEqual(self.focused(), 'box-ok')
+                self.keys(Keys.SPACE)
+                self.assert_kept_in_first_field()
+
+    def shift_tab_by_code(self):
+        # Shift+Tab as WebKit sends it: the key "Unidentified", the code "Tab".
+        for kind in ('rawKeyDown', 'keyUp'):
+            self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
+                'type': kind, 'key': 'Unidentified', 'code': 'Tab', 'windowsVirtualKeyCode': 9,
+                'modifiers': 8})
+
+    def test_shift_tab_known_by_its_code_follows_the_rule(self):
+        # The rule, not the browser, moves the focus: the field before is entered once, and a
+        # refused factor keeps it where it is.
+        self.keys(Keys.TAB)
+        self.js("window.entered = []; document.addEventListener('focusin',"
+                " e => entered.push(e.target.id))")
+        self.shift_tab_by_code()
+        self.wait_until(lambda: self.focused() == 'Faktor_eins')
+        self.assertEqual(self.js("return window.entered"), ['Faktor_eins'])
+        self.type_refused_factor()
+        self.shift_tab_by_code()
+        self.assert_refused()
+        self.keys(Keys.RETURN)
+        self.assert_kept_in_first_field()
+
     def test_accepted_factors_leave_without_a_box(self):
         for text in ('1000', '-7', ' 12', '$3E8'):
             with self.subTest(text=text):
@@ -292,6 +348,64 @@ class Refusal(Page):
                                         {'type': kind, 'x': x, 'y': y, 'data': data})
         self.assertEqual(self.value('Faktor_zwei'), '24')
         self.assertEqual(self.focused(), 'Faktor_eins')
+
+
+def contrast(a, b):
+    """The contrast ratio of two CSS colours 'rgb(r, g, b)', as WCAG defines it."""
+    def luminance(colour):
+        channels = [int(c) / 255 for c in colour[colour.index('(') + 1:-1].split(',')[:3]]
+        linear = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+class Look(Page):
+    def test_every_edge_of_the_fields_and_columns_stands_out_from_the_page(self):
+        page = self.js("return getComputedStyle(document.documentElement).backgroundColor")
+        for name in ['Faktor_eins', 'Faktor_zwei'] + OTHERS[2:]:
+            for side in ('Top', 'Right', 'Bottom', 'Left'):
+                with self.subTest(name=name, side=side):
+                    width, colour, style = self.js(
+                        "const s = getComputedStyle(document.getElementById(arguments[0]));"
+                        "return [parseFloat(s['border' + arguments[1] + 'Width']),"
+                        "        s['border' + arguments[1] + 'Color'],"
+                        "        s['border' + arguments[1] + 'Style']]", name, side)
+                    self.assertGreater(width, 0)
+                    # The colour as drawn: an engine shades inset and outset sides itself.
+                    self.assertEqual(style, 'solid')
+                    self.assertGreaterEqual(contrast(colour, page), 3, colour)
+
+    def test_the_box_label_is_black_on_its_button(self):
+        self.type_refused_factor()
+        self.keys(Keys.TAB)
+        self.wait_box()
+        self.assertEqual(self.js("return getComputedStyle(document.querySelector('.box-ok')).color"),
+                         BLACK)
+        self.keys(Keys.RETURN)
+
+    def test_the_site_installs_as_an_app(self):
+        errors = self.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})
+        self.assertEqual(errors.get('installabilityErrors'), [])
+        manifest = self.driver.execute_cdp_cmd('Page.getAppManifest', {})
+        self.assertEqual(manifest.get('errors'), [])
+        icons = self.driver.execute_async_script("""const done = arguments[0];
+            fetch('manifest.webmanifest').then(r => r.json()).then(m => done([m.id, m.icons]));""")
+        self.assertTrue(icons[0])
+        sizes = {(icon['sizes'], icon.get('purpose', 'any')) for icon in icons[1]}
+        for wanted in (('192x192', 'any'), ('512x512', 'any'), ('512x512', 'maskable')):
+            self.assertIn(wanted, sizes)
+        # Each icon is there, of the size it says.
+        for icon in icons[1]:
+            if icon['type'] != 'image/png':
+                continue
+            with self.subTest(icon=icon['src']):
+                size = self.driver.execute_async_script("""const done = arguments[1];
+                    const image = new Image();
+                    image.onload = () => done(image.naturalWidth + 'x' + image.naturalHeight);
+                    image.onerror = () => done('missing');
+                    image.src = arguments[0];""", icon['src'])
+                self.assertEqual(size, icon['sizes'])
 
 
 class Entering(Page):
@@ -364,6 +478,12 @@ class Offline(unittest.TestCase):
             self.assertEqual(len(kept[0]), 1)
             self.assertTrue(kept[0][0].startswith('rechenblatt-'))
             self.assertEqual(kept[1:], [0, 0, 0, ''])
+            # What the copy does not have, with no network, gets a clear answer of the site's,
+            # not the browser's error about the worker.
+            answer = driver.execute_async_script("""const done = arguments[0];
+                fetch('nicht-da.html').then(r => r.text().then(t => done([r.status, t])),
+                                            e => done(String(e)));""")
+            self.assertEqual(answer, [503, OFFLINE])
         finally:
             driver.quit()
             if server:

@@ -39,13 +39,28 @@ EM_JS(int, vcl_box_open, (const char16_t *caption, const char16_t *text, int err
     box.setAttribute('aria-labelledby', 'box-caption');
     box.setAttribute('aria-describedby', 'box-text');
     box.append(title, body, ok);
-    // Enter presses OK wherever the focus is in the box; Esc closes it as OK does.
+    // Enter presses OK wherever the focus is in the box; Esc closes it as OK does. The box's
+    // only button keeps the focus, as on the desktop: Tab and Shift+Tab (judged by the key's
+    // code, which every engine sends) stay on it, and a press on the box or behind it does not
+    // take the focus away, so that Enter and Space still close the box.
     box.addEventListener('keydown', e => {
         if (e.key === 'Enter' && !e.isComposing) {
             e.preventDefault();
             box.close();
+        } else if ((e.key === 'Tab' || e.code === 'Tab') && !e.isComposing) {
+            e.preventDefault();
+            ok.focus();
         }
     });
+    box.addEventListener('mousedown', e => {
+        if (e.target !== ok)
+            e.preventDefault();
+    });
+    // Whatever still moves the focus (an assistive tool, a script) finds it brought back.
+    ok.addEventListener('blur', () => setTimeout(() => {
+        if (box.open && document.activeElement !== ok)
+            ok.focus();
+    }, 0));
     ok.addEventListener('click', () => box.close());
     Module.vclBoxElement = box;
     Module.vclBoxReturnFocus = document.activeElement;

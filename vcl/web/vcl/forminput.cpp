@@ -70,7 +70,8 @@ EM_JS(void, vcl_input_install, (vcl::TFormInput *input, const char *formKey), {
             if (boxOpen(e) || e.ctrlKey || e.altKey || e.metaKey)
                 return;
             const el = controlOf(e.target);
-            if (e.key === 'Tab' && !e.isComposing) {
+            // WebKit sends Shift+Tab with the key "Unidentified"; every engine sends the code.
+            if ((e.key === 'Tab' || e.code === 'Tab') && !e.isComposing) {
                 e.preventDefault();
                 call(E.Tab, el, e.shiftKey);
             } else if (e.key === 'Enter' && !e.shiftKey && !e.isComposing && el &&
