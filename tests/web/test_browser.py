@@ -376,6 +376,27 @@ class Look(Page):
                     self.assertEqual(style, 'solid')
                     self.assertGreaterEqual(contrast(colour, page), 3, colour)
 
+    def test_the_caption_is_shown_whole_as_the_window_title_bar(self):
+        caption = self.js("""const c = document.querySelector('.caption');
+            const r = c.getBoundingClientRect();
+            const form = document.querySelector('[data-vcl-form]').getBoundingClientRect();
+            const tops = [...document.querySelectorAll('[data-vcl]')]
+                .map(e => e.getBoundingClientRect().top);
+            return {text: c.textContent, title: document.title, left: r.left, right: r.right,
+                    top: r.top, bottom: r.bottom, formLeft: form.left, formRight: form.right,
+                    controlsTop: Math.min(...tops), overflows: c.scrollWidth > c.clientWidth ||
+                    c.scrollHeight > c.clientHeight, shown: getComputedStyle(c).visibility,
+                    heading: c.tagName}""")
+        self.assertTrue(caption['title'].startswith('Multiplizieren durch Halbieren'))
+        self.assertEqual(caption['text'], caption['title'])
+        self.assertEqual(caption['shown'], 'visible')
+        self.assertEqual(caption['heading'], 'H1')
+        self.assertFalse(caption['overflows'])
+        self.assertGreaterEqual(caption['top'], 0)
+        self.assertAlmostEqual(caption['left'], caption['formLeft'], delta=0.5)
+        self.assertAlmostEqual(caption['right'], caption['formRight'], delta=0.5)
+        self.assertLessEqual(caption['bottom'], caption['controlsTop'])
+
     def test_the_box_label_is_black_on_its_button(self):
         self.type_refused_factor()
         self.keys(Keys.TAB)
@@ -503,6 +524,11 @@ class Phone(unittest.TestCase):
             self.assertLessEqual(right, 390)
             self.assertEqual(driver.execute_script(
                 "return document.documentElement.scrollWidth"), 390)
+            # The title bar too is on the screen, whole.
+            caption = driver.execute_script("const r = document.querySelector('.caption')"
+                                            ".getBoundingClientRect(); return [r.left, r.right]")
+            self.assertGreaterEqual(caption[0], 0)
+            self.assertLessEqual(caption[1], 390)
             if SHOTS:
                 driver.save_screenshot(os.path.join(SHOTS, 'web-phone.png'))
         finally:

@@ -4,6 +4,7 @@
 #include "vcl/element.h"
 
 #include <algorithm>
+#include <string>
 
 using emscripten::val;
 
@@ -13,9 +14,16 @@ TForm::TForm(TWinControl * /*parent*/)
 {
     CreateFormElement("form");
     SetElementAttribute(m_element, "role", u"group");
+    // The window: its title bar with the caption above the form's client area, as on the
+    // desktop, so that the caption is seen where a tab or a home screen app shows little or
+    // none of the page's title.
+    m_window = CreateElement("div", "window");
+    m_caption = CreateElement("h1", "caption");
+    AppendElement(m_window, m_caption);
+    AppendElement(m_window, m_element);
     // Hidden until shown; the page holds it from the start, so its controls are laid out once.
-    SetElementStyle(m_element, "visibility", u"hidden");
-    AppendElement(val::global("document")["body"], m_element);
+    SetElementStyle(m_window, "visibility", u"hidden");
+    AppendElement(val::global("document")["body"], m_window);
     SetFormFont(u"MS Sans Serif", 8);
 }
 
@@ -40,6 +48,8 @@ void TForm::AddControl(TWinControl *Control)
 void TForm::SetClientSize(int Width, int Height)
 {
     SizeElement(m_element, Width, Height);
+    // The title bar is as wide as the client area; its caption wraps where it is longer.
+    m_window["style"].set("width", std::to_string(Width) + "px");
     m_screen.SetDesignedSize(Width, Height);
 }
 
@@ -56,6 +66,7 @@ void TForm::SetCaption(const String &Caption)
     val document = val::global("document");
     if (document["title"].as<String>() != Caption)
         SetElementProperty(document, "title", Caption);
+    SetElementProperty(m_caption, "textContent", Caption);
 }
 
 void TForm::SetTabOrder(std::initializer_list<TWinControl *> Controls)
@@ -70,12 +81,12 @@ void TForm::Loaded()
 {
     m_input.Install();
     m_hints.Install(m_element, HintPause, HintHidePause);
-    m_screen.Install(m_element);
+    m_screen.Install(m_window, m_caption);
 }
 
 void TForm::Show()
 {
-    SetElementStyle(m_element, "visibility", u"visible");
+    SetElementStyle(m_window, "visibility", u"visible");
     m_screen.Fit();
     m_input.Shown();
 }

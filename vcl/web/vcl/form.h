@@ -63,6 +63,9 @@ private:
     TFormInput m_input{*this};
     TFormHints m_hints;
     TFormScreen m_screen;
+    // The window around the form's element: its title bar and the client area.
+    emscripten::val m_window = emscripten::val::undefined();
+    emscripten::val m_caption = emscripten::val::undefined();
 };
 
 } // namespace vcl

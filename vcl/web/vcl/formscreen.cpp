@@ -44,15 +44,16 @@ void TFormScreen::SetDesignedSize(int width, int height)
     m_height = height;
 }
 
-void TFormScreen::Install(const val &form)
+void TFormScreen::Install(const val &window, const val &caption)
 {
-    m_form = form;
+    m_window = window;
+    m_caption = caption;
     vcl_screen_install(this);
 }
 
 void TFormScreen::Uninstall()
 {
-    if (!m_form.isUndefined())
+    if (!m_window.isUndefined())
         vcl_screen_uninstall(this);
 }
 
@@ -66,12 +67,15 @@ double TFormScreen::ScaleFor(int width, int height, double pageWidth, double pag
 
 void TFormScreen::Fit()
 {
-    if (m_form.isUndefined())
+    if (m_window.isUndefined())
         return;
+    // Read once, while nothing is scaled yet: a scaled window would report its scaled height.
+    if (m_captionHeight < 0)
+        m_captionHeight = m_caption.isUndefined() ? 0 : m_caption["offsetHeight"].as<int>();
     const val document = val::global("document")["documentElement"];
-    m_scale = ScaleFor(m_width, m_height, document["clientWidth"].as<double>(),
+    m_scale = ScaleFor(m_width, m_height + m_captionHeight, document["clientWidth"].as<double>(),
                        document["clientHeight"].as<double>());
-    val style = m_form["style"];
+    val style = m_window["style"];
     // Zoom, unlike a transform, scales the room the form takes on the page too: no scrolling
     // sideways on a phone.
     style.set("zoom", m_scale < 1 ? std::to_string(m_scale) : std::string());

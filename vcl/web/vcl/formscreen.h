@@ -5,9 +5,9 @@
 
 namespace vcl {
 
-// The form keeps its designed size in CSS pixels, where the browser's zoom applies; on a screen
-// too narrow or too low for it (a phone, a tablet held upright) it is scaled down as a whole,
-// and again whenever the page's size changes.
+// The window (the form with its title bar) keeps its designed size in CSS pixels, where the
+// browser's zoom applies; on a screen too narrow or too low for it (a phone, a tablet held
+// upright) it is scaled down as a whole, and again whenever the page's size changes.
 class TFormScreen
 {
 public:
@@ -16,7 +16,8 @@ public:
     TFormScreen &operator=(const TFormScreen &) = delete;
 
     void SetDesignedSize(int width, int height);
-    void Install(const emscripten::val &form);
+    // The window to scale, and its title bar, whose height adds to the designed one.
+    void Install(const emscripten::val &window, const emscripten::val &caption);
     void Uninstall();
     // Scales the form to the page's size now.
     void Fit();
@@ -28,9 +29,12 @@ public:
     static double ScaleFor(int width, int height, double pageWidth, double pageHeight);
 
 private:
-    emscripten::val m_form = emscripten::val::undefined();
+    emscripten::val m_window = emscripten::val::undefined();
+    emscripten::val m_caption = emscripten::val::undefined();
     int m_width = 0;
     int m_height = 0;
+    // The title bar's height as designed, read before the window was first scaled.
+    int m_captionHeight = -1;
     double m_scale = 1;
 };
 
