@@ -181,6 +181,24 @@ class WorkedExample(Page):
         if SHOTS:
             self.driver.save_screenshot(os.path.join(SHOTS, 'web-desktop.png'))
 
+    def test_a_press_crosses_into_the_program_at_most_twice(self):
+        # Every call from the page into the program, counted; moves of a free pointer make
+        # none, a click on the button two at most (its press, its click).
+        self.js("""window.crossings = [];
+            const into = Module._vcl_form_input;
+            Module._vcl_form_input = (...a) => (crossings.push(a[1]), into(...a));""")
+        rect = self.js("const r = document.getElementById('Button1').getBoundingClientRect();"
+                       "return [r.x, r.y, r.width, r.height]")
+        actions = ActionBuilder(self.driver)
+        for step in range(10):
+            actions.pointer_action.move_to_location(int(rect[0] + step * rect[2] / 10),
+                                                    int(rect[1] + rect[3] / 2))
+        actions.perform()
+        self.assertEqual(self.js("return crossings.length"), 0)
+        self.click('Button1')
+        self.wait_until(lambda: len(self.lines('RE3')) > 0)
+        self.assertLessEqual(len(self.js("return crossings")), 2, self.js("return crossings"))
+
     def test_first_field_starts_focused_with_its_text_selected(self):
         self.assertEqual(self.focused(), 'Faktor_eins')
         self.assertEqual(self.js("const e = document.activeElement;"

@@ -64,6 +64,17 @@ EM_JS(void, vcl_input_install, (vcl::TFormInput *input, const char *formKey), {
     };
     const touch = e => e.pointerType === 'touch' ||
                        !!(e.sourceCapabilities && e.sourceCapabilities.firesTouchEvents);
+    // Whether the rest of the last press of a mouse and of a touch goes nowhere, as the form
+    // answered at its start: the page answers the rest itself, so that a press crosses into the
+    // program once (twice for a button's click), and a move of a free pointer not at all. null:
+    // not known here (the press opened a box, and the program answered once it was closed).
+    const swallowing = {mouse: false, touch: false};
+    const kind = isTouch => isTouch ? 'touch' : 'mouse';
+    const swallows = (el, isTouch) => {
+        if (swallowing[kind(isTouch)] === null)
+            swallowing[kind(isTouch)] = ask(E.Swallowed, el, isTouch);
+        return swallowing[kind(isTouch)] !== false;
+    };
     let releaseSwallowed = false;
     const on = [
         [form, 'keydown', e => {
@@ -84,7 +95,9 @@ EM_JS(void, vcl_input_install, (vcl::TFormInput *input, const char *formKey), {
             if (boxOpen(e))
                 return;
             const el = controlOf(e.target);
-            if (call(E.Press, el, touch(e)))
+            const swallowed = ask(E.Press, el, touch(e));
+            swallowing[kind(touch(e))] = swallowed;
+            if (swallowed !== false)
                 e.preventDefault();
         }],
         [document, 'mousedown', e => {
@@ -92,19 +105,27 @@ EM_JS(void, vcl_input_install, (vcl::TFormInput *input, const char *formKey), {
                 return;
             // A press aimed at nothing that takes the focus leaves the focus where it is.
             const el = controlOf(e.target);
-            if (!el || el.classList.contains('label') || call(E.Swallowed, el, touch(e)))
+            if (!el || el.classList.contains('label') || swallows(el, touch(e)))
                 e.preventDefault();
         }],
         [document, 'pointerup', e => {
             if (boxOpen(e) || touch(e))
                 return;
-            releaseSwallowed = call(E.Release, controlOf(e.target), e.buttons !== 0);
+            // A release ends a press that went nowhere, in the form too; the rest of one that
+            // went somewhere needs no word.
+            releaseSwallowed = false;
+            if (swallowing.mouse !== false) {
+                releaseSwallowed = call(E.Release, controlOf(e.target), e.buttons !== 0);
+                swallowing.mouse = e.buttons !== 0 && releaseSwallowed ? true : false;
+            }
             if (releaseSwallowed)
                 e.preventDefault();
         }],
         [document, 'pointermove', e => {
-            if (!Module.vclBox && e.buttons === 0 && !touch(e))
+            if (!Module.vclBox && e.buttons === 0 && !touch(e) && swallowing.mouse !== false) {
                 call(E.Free, null, false);
+                swallowing.mouse = false;
+            }
         }],
         [document, 'click', e => {
             if (boxOpen(e))
@@ -112,7 +133,7 @@ EM_JS(void, vcl_input_install, (vcl::TFormInput *input, const char *formKey), {
             const el = controlOf(e.target);
             // A pointer's click follows its press; a click with no pointer (Space, assistive
             // technology, another script) is a press of its own.
-            const swallowed = touch(e) ? call(E.Swallowed, el, true)
+            const swallowed = touch(e) ? swallows(el, true)
                                        : e.detail > 0 ? releaseSwallowed : false;
             releaseSwallowed = false;
             if (swallowed) {
@@ -123,16 +144,17 @@ EM_JS(void, vcl_input_install, (vcl::TFormInput *input, const char *formKey), {
             }
         }],
         [document, 'dblclick', e => {
-            if (!boxOpen(e) && call(E.Swallowed, controlOf(e.target), touch(e)))
+            if (!boxOpen(e) && swallows(controlOf(e.target), touch(e)))
                 e.preventDefault();
         }],
         [document, 'contextmenu', e => {
-            if (!boxOpen(e) && call(E.Swallowed, controlOf(e.target), touch(e)))
+            if (!boxOpen(e) && swallows(controlOf(e.target), touch(e)))
                 e.preventDefault();
         }],
         [document, 'focusin', e => {
+            // An entry the form made itself is known to it already.
             const el = controlOf(e.target);
-            if (!Module.vclBox && el)
+            if (!Module.vclBox && el && !Module.vclFocusing)
                 call(E.Entered, el, false);
         }],
         [form, 'beforeinput', e => {
@@ -179,6 +201,8 @@ EM_JS(void, vcl_input_uninstall, (vcl::TFormInput *input), {
         delete Module.vclInputs[input];
     }
 });
+
+EM_JS(void, vcl_input_focusing, (int focusing), { Module.vclFocusing = focusing !== 0; });
 
 EM_JS(void, vcl_input_later, (vcl::TFormInput *input), {
     Module.vclInputs[input].later();
@@ -277,14 +301,22 @@ bool TFormInput::RunExit(Control field)
 void TFormInput::SetNativeFocus(Control control, TFocusCause cause)
 {
     TWinControl *target = widgetOf(control);
-    target->Element().call<void>("focus", val::object());
+    focusElement(target);
     if (auto *edit = dynamic_cast<TEdit *>(target); edit && TFocusRule::SelectsOnEntry(cause))
         edit->SelectAll();
 }
 
 void TFormInput::ReturnNativeFocus(Control control)
 {
-    widgetOf(control)->Element().call<void>("focus", val::object());
+    focusElement(widgetOf(control));
+}
+
+void TFormInput::focusElement(TWinControl *control)
+{
+    // The entry this makes is the form's own: the page does not report it back.
+    vcl_input_focusing(1);
+    control->Element().call<void>("focus", val::object());
+    vcl_input_focusing(0);
 }
 
 void TFormInput::MoveLater()

@@ -57,6 +57,7 @@ private:
 
     TWinControl *nextInTabOrder(TWinControl *from, bool backward) const;
     void moveByTab(bool backward);
+    void focusElement(TWinControl *control);
 
     TForm &m_form;
     TFormCore m_core{*this};
