@@ -134,9 +134,8 @@ class Page(unittest.TestCase):
         return self.box()
 
     def wait_no_box(self):
-        self.wait_until(lambda: self.box() is None)
-        # The program goes on with the handler once the box is gone.
-        time.sleep(0.05)
+        # Gone from the page, and the program told so: it goes on with the handler from there.
+        self.wait_until(lambda: self.box() is None and not self.js("return Module.vclBox"))
 
     # --- Input.
     def keys(self, *keys):
@@ -226,6 +225,8 @@ class Refusal(Page):
 
     def assert_kept_in_first_field(self):
         self.wait_no_box()
+        # The handler empties the field once the box is closed: wait for that, not for a time.
+        self.wait_until(lambda: self.value('Faktor_eins') == '')
         self.assertEqual(self.value('Faktor_eins'), '')
         self.assertEqual(self.focused(), 'Faktor_eins')
         self.assertEqual(self.value('Faktor_zwei'), '24')
@@ -336,6 +337,79 @@ class Refusal(Page):
         self.keys(Keys.RETURN)
         self.assert_kept_in_first_field()
 
+    def test_a_click_on_the_label_leaves_the_focus_in_the_field(self):
+        for text in ('1001', '12'):
+            with self.subTest(text=text):
+                self.open()
+                self.keys(text)
+                self.click('Label1')
+                self.assertEqual(self.focused(), 'Faktor_eins')
+                self.assertIsNone(self.box())
+                self.assertEqual(self.value('Faktor_eins'), text)
+
+    def test_the_error_box_names_its_icon_in_german(self):
+        # Text that no field's exit has checked: set by another script, with no event.
+        self.js("document.getElementById('Faktor_zwei').value = 'abc'")
+        self.click('Button1')
+        box = self.wait_box()
+        self.assertEqual(box, ['rechenblatt', "'abc' ist kein gültiger Integerwert.", True,
+                               'alertdialog'])
+        icon = self.driver.find_element(By.CSS_SELECTOR, 'dialog.box .box-icon-error')
+        self.assertEqual(icon.accessible_name, 'Fehler')
+        self.assertEqual(icon.aria_role, 'image')
+        self.keys(Keys.RETURN)
+        self.wait_no_box()
+        # The focus is back where it was before the box: on the button pressed.
+        self.assertEqual(self.focused(), 'Button1')
+
+    def test_after_a_press_whose_release_went_to_the_box_the_next_menu_opens(self):
+        # A refused press opens the box; its release goes to the box. Once the pointer moves
+        # free again, the press is over: the next context menu is the field's own.
+        self.type_refused_factor()
+        self.js("window.menus = []; addEventListener('contextmenu',"
+                " e => menus.push(e.defaultPrevented))")
+        button = self.el('Button1')
+        ActionChains(self.driver).move_to_element(button).click_and_hold().perform()
+        self.wait_box()
+        ActionChains(self.driver).release().perform()
+        self.keys(Keys.RETURN)
+        self.wait_no_box()
+        ActionChains(self.driver).move_to_element(self.el('RE')).perform()
+        # From the keyboard's menu key, with no press of its own before it.
+        for kind in ('rawKeyDown', 'keyUp'):
+            self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
+                'type': kind, 'key': 'ContextMenu', 'code': 'ContextMenu',
+                'windowsVirtualKeyCode': 93})
+        self.wait_until(lambda: self.js("return window.menus.length") > 0)
+        ActionChains(self.driver).context_click(self.el('Faktor_eins')).perform()
+        self.assertEqual(self.js("return window.menus"), [False, False])
+
+    def compose(self, text):
+        # An input method's pending text at the caret, as the browser gets it from the system.
+        self.driver.execute_cdp_cmd('Input.imeSetComposition', {
+            'text': text, 'selectionStart': len(text), 'selectionEnd': len(text)})
+
+    def test_a_pending_composition_is_part_of_the_text_the_exit_checks(self):
+        # "149" with a pending "7": the field holds 1497 once it is left, and its exit sees it.
+        for name, leave in (('Tab', lambda: self.keys(Keys.TAB)),
+                            ('a click', lambda: self.click('Faktor_zwei'))):
+            with self.subTest(leave=name):
+                self.open()
+                self.keys(Keys.END)
+                self.compose('7')
+                leave()
+                self.assert_refused()
+                self.keys(Keys.RETURN)
+                self.assert_kept_in_first_field()
+
+    def test_a_plain_tab_leaves_the_field_once(self):
+        # With nothing pending, the field is left as it is: no blur and return to commit.
+        self.js("window.moves = []; for (const kind of ['focusin', 'focusout'])"
+                " document.addEventListener(kind, e => moves.push(kind + ' ' + e.target.id));")
+        self.keys(Keys.TAB)
+        self.assertEqual(self.js("return window.moves"),
+                         ['focusout Faktor_eins', 'focusin Faktor_zwei'])
+
     def test_accepted_factors_leave_without_a_box(self):
         for text in ('1000', '-7', ' 12', '$3E8'):
             with self.subTest(text=text):
@@ -445,6 +519,56 @@ class Look(Page):
                     image.onerror = () => done('missing');
                     image.src = arguments[0];""", icon['src'])
                 self.assertEqual(size, icon['sizes'])
+
+
+class Placement(Page):
+    def test_the_box_opens_in_the_middle_of_the_page(self):
+        self.type_refused_factor()
+        self.keys(Keys.TAB)
+        self.wait_box()
+        middle = self.js("""const r = document.querySelector('dialog.box').getBoundingClientRect();
+            const page = document.documentElement;
+            return [r.left + r.width / 2 - page.clientWidth / 2,
+                    r.top + r.height / 2 - page.clientHeight / 2]""")
+        self.assertLessEqual(abs(middle[0]), 1, middle)
+        self.assertLessEqual(abs(middle[1]), 1, middle)
+        self.keys(Keys.RETURN)
+
+    def test_fonts_are_the_description_points_at_96_pixels_an_inch(self):
+        # The form's font and each control's, from the form's description: a point is 4/3 of
+        # a CSS pixel, rounded as the desktop rounds a font's height.
+        import xml.etree.ElementTree as ET
+        description = ET.parse(os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                            '..', '..', 'window', 'rechenblatt.ui'))
+        form = description.getroot().find('widget')
+        expected = {'[data-vcl-form]': form.find('property[@name="font"]/font/pointsize').text}
+        for widget in form.findall('widget'):
+            size = widget.find('property[@name="font"]/font/pointsize')
+            if size is not None:
+                expected['#' + widget.get('name')] = size.text
+        self.assertIn('#Label1', expected)
+        for selector, points in expected.items():
+            with self.subTest(selector=selector):
+                pixels = self.js("return getComputedStyle(document.querySelector(arguments[0]))"
+                                 ".fontSize", selector)
+                self.assertEqual(pixels, '%dpx' % ((int(points) * 96 + 36) // 72))
+        self.assertEqual(self.js("return getComputedStyle(document.getElementById('Label1'))"
+                                 ".fontSize"), '24px')
+
+    def test_a_turned_tablet_refits_the_window(self):
+        # From landscape to a narrow portrait page: the window is scaled to the new width.
+        try:
+            self.driver.set_window_size(420, 900)
+            self.wait_until(lambda: self.js(
+                "return document.getElementById('RE3').getBoundingClientRect().right") <=
+                self.js("return document.documentElement.clientWidth"))
+            self.assertLessEqual(self.js("return document.documentElement.scrollWidth"),
+                                 self.js("return innerWidth"))
+            self.driver.set_window_size(900, 600)
+            self.wait_until(lambda: self.js(
+                "return getComputedStyle(document.querySelector('.window')).zoom") == '1')
+        finally:
+            self.driver.set_window_size(900, 600)
 
 
 class Entering(Page):
