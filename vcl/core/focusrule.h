@@ -6,9 +6,13 @@ namespace vcl {
 // How a focus move began; a platform turns it back into its own reason.
 enum class TFocusCause { Program, Tab, Backtab, Mouse };
 
-// The rule that a field's exit event runs, once, before the focus may leave it, and that the
-// move is abandoned when the handler sets the focus itself (the contract is described at
-// TForm). It knows the controls only as opaque handles and asks its platform for the rest; the
+// The exit event's contract, the same on every platform: before the keyboard focus moves from
+// a control of a form to another of its controls, the leaving control's exit event runs, once.
+// When the handler sets the focus itself (anywhere) or fails, the move is abandoned and the
+// focus stays where the handler left it; a focus call from inside the handler moves the focus
+// without a second exit event; a move to the control that has the focus runs none.
+//
+// The rule knows the controls only as opaque handles and asks its platform for the rest; the
 // platform feeds it its native input: the moves it is asked for, and every control it sees
 // entered.
 class TFocusRule

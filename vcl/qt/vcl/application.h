@@ -1,4 +1,5 @@
-// The application object, its title, and the boundary around every event handler.
+// The application object and its title; the boundary around event handlers is the core's
+// (vcl/core/handler.h).
 #pragma once
 
 #include "vcl/core/formlist.h"

@@ -14,6 +14,8 @@
 
 namespace vcl {
 
+class TFormScreen;
+
 // Derived forms build their controls from their description and then call Loaded(). The form
 // keeps its window, its controls and what the description sets; its input, its hints and its
 // screen each have a room of their own (TFormInput, TFormHints, TFormScreen).
@@ -26,8 +28,6 @@ namespace vcl {
 // turned away as the other control is entered and then made the proper way. Whatever acts on a
 // control as input (an assistive press of a button, an assistive edit of a field) moves the
 // focus there first, by the same rule, and a refused move changes nothing.
-class TFormScreen;
-
 class TForm : public TWinControl, public TFormDesign
 {
 public:
