@@ -259,23 +259,50 @@ read -r x y < <(probe where Faktor_eins)
 xdotool mousemove $((x - 10)) $y
 sleep 0.2
 xdotool mousemove $((x - 5)) $((y + 2))
-if wait_for 3 sh -c "tests/wine.sh '$prefix' '$PWD/build/windows/tests/probe.exe' hint | grep -q '^[0-9]'"; then
+# Each look at the hint takes its time under Wine, the more on a busy machine: the times below
+# are bounds from when looks began and ended, never from a fixed sleep. The hint came after the
+# start of the last look that did not find it.
+now() { date +%s.%N; }
+later_than() { awk -v a="$1" -v b="$2" -v s="$3" 'BEGIN { exit !(b - a >= s) }'; }
+not_before=$(now)
+seen_at=
+until [ -n "$seen_at" ] || later_than "$not_before" "$(now)" 3; do
+    look=$(now)
+    if probe hint | grep -q '^[0-9]'; then
+        seen_at=$(now)
+    else
+        not_before=$look
+        sleep 0.05
+    fi
+done
+if [ -n "$seen_at" ]; then
     read -r hx hy < <(probe hint)
     dx=$((hx - x + 5))
     dy=$((hy - y - 2))
     [ "${dx#-}" -le 60 ] && [ "$dy" -ge -10 ] && [ "$dy" -le 60 ] &&
         pass "a hint appeared at the pointer ($hx,$hy)" ||
         fail "the hint is at $hx,$hy, the pointer at $((x - 5)),$((y + 2))"
-    import -window root "$scratch/hint.png"
-    [ -n "${SCREENSHOT_DIR:-}" ] && cp "$scratch/hint.png" "$SCREENSHOT_DIR/windows-hint.png"
-    # Hidden again 2.5 s after it came, while the pointer stays.
-    shown_at=$SECONDS
-    sleep 1.5
-    [ "$(probe hint)" != none ] && pass "the hint stays while the pointer rests" ||
-        fail "the hint went within 1.5 s"
-    wait_for 4 sh -c "tests/wine.sh '$prefix' '$PWD/build/windows/tests/probe.exe' hint | grep -q none" &&
-        pass "the hint was hidden again after $((SECONDS - shown_at)) s" ||
-        fail "the hint stayed longer than 5.5 s"
+    [ -n "${SCREENSHOT_DIR:-}" ] && import -window root "$SCREENSHOT_DIR/windows-hint.png"
+    # Hidden again 2.5 s after it came, while the pointer stays: looked at until it goes.
+    gone_at=
+    until [ -n "$gone_at" ] || later_than "$seen_at" "$(now)" 8; do
+        if [ "$(probe hint)" = none ]; then
+            gone_at=$(now)
+        else
+            sleep 0.1
+        fi
+    done
+    if [ -z "$gone_at" ]; then
+        fail "the hint stayed longer than 8 s"
+    else
+        stayed=$(awk -v a="$not_before" -v b="$gone_at" 'BEGIN { printf "%.1f", b - a }')
+        later_than "$not_before" "$gone_at" 2 &&
+            pass "the hint stays while the pointer rests (gone $stayed s after it came at the earliest)" ||
+            fail "the hint went within $stayed s"
+        later_than "$seen_at" "$gone_at" 5.5 &&
+            fail "the hint stayed longer than 5.5 s" ||
+            pass "the hint was hidden again within 5.5 s"
+    fi
 else
     fail "no hint appeared"
 fi
