@@ -88,8 +88,11 @@ WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool openbox x11-utils imagemagick f
 # Building the site for the browser: emscripten, whose tools run under node with Debian's acorn;
 # the tests compiled with it use GoogleTest's sources.
 WEB_BUILD_PACKAGES=(cmake ninja-build python3 emscripten node-acorn googletest)
-# Running the site in headless Chromium, driven through WebDriver.
-WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
+# Running the site in three engines: Chromium through WebDriver; Firefox ESR through WebDriver
+# BiDi, by puppeteer-core from npm (tests/web/driver); WebKitGTK's MiniBrowser through
+# WebKitWebDriver, on a virtual X display.
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver
+    xvfb xauth)
 
 # web_environment: emscripten's tools need Debian's node modules; a node that is not Debian's
 # (one from elsewhere on the path) does not look for them there.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser: the site built by scripts/build-web, the calculation's and the core's tests
-# compiled to WebAssembly and run under node, then the site in headless Chromium driven through
-# WebDriver by trusted input, and the sequence walk against the model in the page.
+# compiled to WebAssembly and run under node, then the site in Chromium, Firefox and WebKit,
+# each driven by trusted input, and the sequence walk against the model in the page (Chromium).
 # Usage: web.sh TEST_SEQUENCES_WEB   (the native program that walks the sequences)
 # Exits 77 (skipped) only where the packages are missing and cannot be installed without a
 # password.
@@ -11,6 +11,9 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 APT_NO_PROMPT=1 ensure_packages "${WEB_BUILD_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}" ||
     { echo "SKIP: the tier's packages are missing and cannot be installed here"; exit 77; }
+# npm comes with Debian's package, or with a node installed otherwise.
+command -v npm >/dev/null || APT_NO_PROMPT=1 ensure_packages npm ||
+    { echo "SKIP: npm is missing and cannot be installed here"; exit 77; }
 web_environment
 
 scratch=$(mktemp -d)
@@ -39,13 +42,25 @@ else
     fail "the tests under node"
 fi
 
-if /usr/bin/python3 tests/web/test_browser.py "$site" >"$scratch/browser.log" 2>&1; then
-    grep -E "^Ran|^OK" "$scratch/browser.log"
-    pass "the site in Chromium"
-else
-    cat "$scratch/browser.log"
-    fail "the site in Chromium"
+# Firefox's driver, at the version the lock file pins; it downloads no browser.
+driver=tests/web/driver
+if ! cmp -s "$driver/package-lock.json" "$driver/node_modules/.package-lock.json" 2>/dev/null; then
+    (cd "$driver" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund \
+        --loglevel=error) >"$scratch/npm.log" 2>&1 || { cat "$scratch/npm.log"; fail "npm ci"; }
 fi
+# WebKitGTK draws on an X display of its own.
+for engine in chromium firefox webkit; do
+    run=(/usr/bin/python3 tests/web/test_browser.py --engine "$engine" "$site")
+    [ "$engine" = webkit ] && run=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${run[@]}")
+    if timeout 600 "${run[@]}" >"$scratch/browser-$engine.log" 2>&1; then
+        grep -E "^Ran|^OK" "$scratch/browser-$engine.log"
+        grep -o -E "skipped '[^']*'" "$scratch/browser-$engine.log" | sort | uniq -c
+        pass "the site in $engine"
+    else
+        cat "$scratch/browser-$engine.log"
+        fail "the site in $engine"
+    fi
+done
 
 # Every sequence of up to three actions against the model, in two shards side by side, each with
 # a browser of its own.

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
-"""The site in headless Chromium, driven through WebDriver: its actions are trusted input
-events, as a person's are.
+"""The site in a browser engine (Chromium, Firefox or WebKit), driven by its driver: every
+action is a trusted input event, as a person's is. Where an engine or its driver cannot do a
+check, that check is skipped and says why.
 
-Usage: test_browser.py SITE_DIR [SCREENSHOT_DIR]
+Usage: test_browser.py [--engine chromium|firefox|webkit] SITE_DIR [SCREENSHOT_DIR]
+WebKit needs an X display (DISPLAY).
 """
 import functools
 import http.server
@@ -12,18 +14,16 @@ import threading
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.actions.pointer_input import PointerInput
-from selenium.webdriver.common.actions import interaction
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+import engines
+from engines import Unsupported
 
-SITE = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else 'build/web/site'
-SHOTS = sys.argv[2] if len(sys.argv) > 2 else None
+ARGS = sys.argv[1:]
+ENGINE_NAME = 'chromium'
+if ARGS[:1] == ['--engine']:
+    ENGINE_NAME, ARGS = ARGS[1], ARGS[2:]
+ENGINE = engines.ENGINES[ENGINE_NAME]
+SITE = os.path.abspath(ARGS[0]) if ARGS else 'build/web/site'
+SHOTS = ARGS[1] if len(ARGS) > 1 else None
 REFUSAL = 'Bitte nur Zahlen <= 1000 eingeben'
 OTHERS = ['Faktor_zwei', 'Button1', 'RE', 'RE2', 'RE3']
 BLACK = 'rgb(0, 0, 0)'
@@ -63,54 +63,67 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def make_driver(width=900, height=600, mobile=False):
-    options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--lang=de',
-                     '--window-size=%d,%d' % (width, height), '--disable-dev-shm-usage'):
-        options.add_argument(argument)
-    if mobile:
-        options.add_experimental_option('mobileEmulation', {
-            'deviceMetrics': {'width': width, 'height': height, 'pixelRatio': 2, 'touch': True}})
-    service = Service(executable_path='/usr/bin/chromedriver')
-    return webdriver.Chrome(options=options, service=service)
+def wait_until(condition, timeout=10):
+    """condition()'s first true value, looked for every 20 ms; fails after the timeout."""
+    end = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError('not reached within %g s' % timeout)
+        time.sleep(0.02)
+
+
+# The page's policy's refusals, from the start of each load.
+VIOLATIONS = """window.violations = [];
+    addEventListener('securitypolicyviolation',
+                     e => violations.push(e.effectiveDirective + ' ' + e.blockedURI), true);"""
 
 
 class Page(unittest.TestCase):
     server = None
-    driver = None
+    engine = None
+    watches_policy = True
 
     @classmethod
     def setUpClass(cls):
         cls.server = Server()
-        cls.driver = make_driver()
-        # What the page's policy refuses, from the start of each load.
-        cls.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
-            window.violations = [];
-            addEventListener('securitypolicyviolation',
-                             e => violations.push(e.effectiveDirective + ' ' + e.blockedURI), true);"""})
+        cls.engine = ENGINE()
+        try:
+            cls.engine.preload(VIOLATIONS)
+        except Unsupported:
+            cls.watches_policy = False
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
+        cls.engine.quit()
         cls.server.stop()
 
     def setUp(self):
         self.open()
 
     def open(self):
-        self.driver.get(self.server.url)
+        self.engine.get(self.server.url)
         self.wait_until(lambda: self.js("return document.activeElement.id") == 'Faktor_eins')
 
     # --- What the page shows.
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        return self.engine.js(script, *args)
 
     def wait_until(self, condition, timeout=10):
-        return WebDriverWait(self.driver, timeout, poll_frequency=0.02).until(lambda _: condition())
+        return wait_until(condition, timeout)
 
-    def el(self, name):
-        return self.driver.find_element(By.ID, name)
+    def rect(self, selector):
+        """The element's rectangle [x, y, width, height] in the viewport, as drawn."""
+        if selector.isidentifier():  # a control's name
+            selector = '#' + selector
+        return self.js("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                       "return [r.x, r.y, r.width, r.height]", selector)
+
+    def centre(self, selector):
+        x, y, width, height = self.rect(selector)
+        return x + width / 2, y + height / 2
 
     def focused(self):
         return self.js("const a = document.activeElement; return a.id || a.className")
@@ -138,25 +151,23 @@ class Page(unittest.TestCase):
         self.wait_until(lambda: self.box() is None and not self.js("return Module.vclBox"))
 
     # --- Input.
+    NAMED_KEYS = ('Tab', 'Enter', 'NumpadEnter', 'Escape', ' ', 'End')
+
     def keys(self, *keys):
-        chain = ActionChains(self.driver)
         for key in keys:
-            chain.send_keys(key)
-        chain.perform()
+            for one in ([key] if key in self.NAMED_KEYS else key):
+                self.engine.press(one)
 
     def shift_tab(self):
-        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.engine.key_down('Shift')
+        self.engine.press('Tab')
+        self.engine.key_up('Shift')
 
-    def click(self, name):
-        ActionChains(self.driver).move_to_element(self.el(name)).click().perform()
+    def click(self, name, button='left'):
+        self.engine.click(*self.centre(name), button=button)
 
     def touch(self, name):
-        rect = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
-                       "return [r.x + r.width / 2, r.y + r.height / 2]", name)
-        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
-        actions.pointer_action.move_to_location(int(rect[0]), int(rect[1]))
-        actions.pointer_action.pointer_down().pause(0.05).pointer_up()
-        actions.perform()
+        self.engine.tap(*self.centre(name))
 
     def type_refused_factor(self):
         # The first field has the focus with its text selected: typing replaces it.
@@ -178,7 +189,7 @@ class WorkedExample(Page):
         self.assertEqual(self.lines('RE3')[-1][1], BLACK)
         self.assertEqual(self.lines('RE3')[-2][1], BLACK)
         if SHOTS:
-            self.driver.save_screenshot(os.path.join(SHOTS, 'web-desktop.png'))
+            self.engine.screenshot(os.path.join(SHOTS, 'web-desktop-%s.png' % ENGINE_NAME))
 
     def test_a_press_crosses_into_the_program_at_most_twice(self):
         # Every call from the page into the program, counted; moves of a free pointer make
@@ -186,13 +197,9 @@ class WorkedExample(Page):
         self.js("""window.crossings = [];
             const into = Module._vcl_form_input;
             Module._vcl_form_input = (...a) => (crossings.push(a[1]), into(...a));""")
-        rect = self.js("const r = document.getElementById('Button1').getBoundingClientRect();"
-                       "return [r.x, r.y, r.width, r.height]")
-        actions = ActionBuilder(self.driver)
+        rect = self.rect('Button1')
         for step in range(10):
-            actions.pointer_action.move_to_location(int(rect[0] + step * rect[2] / 10),
-                                                    int(rect[1] + rect[3] / 2))
-        actions.perform()
+            self.engine.move(rect[0] + step * rect[2] / 10, rect[1] + rect[3] / 2)
         self.assertEqual(self.js("return crossings.length"), 0)
         self.click('Button1')
         self.wait_until(lambda: len(self.lines('RE3')) > 0)
@@ -204,16 +211,16 @@ class WorkedExample(Page):
                                  "return [e.selectionStart, e.selectionEnd]"), [0, 3])
 
     def test_keypad_enter_presses_the_focused_button_and_nothing_else_does(self):
-        self.keys(Keys.TAB, Keys.ENTER)  # Keys.ENTER is the keypad's Enter key
+        self.keys('Tab', 'NumpadEnter')
         self.assertEqual(self.lines('RE'), [])
-        self.keys(Keys.TAB, Keys.ENTER)
+        self.keys('Tab', 'NumpadEnter')
         self.assertEqual(self.focused(), 'Button1')
         self.wait_until(lambda: len(self.lines('RE3')) == 9)
 
     def test_tab_walks_the_tab_order_round(self):
         seen = []
         for _ in range(6):
-            self.keys(Keys.TAB)
+            self.keys('Tab')
             seen.append(self.focused())
         self.assertEqual(seen, ['Faktor_zwei', 'Button1', 'RE', 'RE2', 'RE3', 'Faktor_eins'])
 
@@ -233,8 +240,7 @@ class Refusal(Page):
         self.assertEqual(self.lines('RE'), [])
 
     def test_tab_and_shift_tab_refuse_and_enter_and_esc_close_the_box(self):
-        for move, close in ((lambda: self.keys(Keys.TAB), Keys.RETURN),
-                            (self.shift_tab, Keys.ESCAPE)):
+        for move, close in ((lambda: self.keys('Tab'), 'Enter'), (self.shift_tab, 'Escape')):
             with self.subTest(close=repr(close)):
                 self.open()
                 self.type_refused_factor()
@@ -250,7 +256,7 @@ class Refusal(Page):
                 self.type_refused_factor()
                 self.click(target)
                 self.assert_refused()
-                self.keys(Keys.RETURN)
+                self.keys('Enter')
                 self.assert_kept_in_first_field()
 
     def test_a_touch_on_each_other_control_is_refused(self):
@@ -264,68 +270,60 @@ class Refusal(Page):
                 self.assert_kept_in_first_field()
 
     def touch_ok(self):
-        rect = self.js("const r = document.querySelector('dialog.box .box-ok')"
-                       ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]")
-        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
-        actions.pointer_action.move_to_location(int(rect[0]), int(rect[1]))
-        actions.pointer_action.pointer_down().pause(0.05).pointer_up()
-        actions.perform()
+        self.touch('dialog.box .box-ok')
 
     def test_an_open_box_blocks_the_window(self):
         self.type_refused_factor()
-        self.keys(Keys.TAB)
+        self.keys('Tab')
         self.assert_refused()
         # Clicks and keys meant for the window reach nothing while the box is open.
         self.js("window.clickedWhileOpen = 0; document.getElementById('Button1')"
                 ".addEventListener('click', () => window.clickedWhileOpen++)")
-        rect = self.js("const r = document.getElementById('Button1').getBoundingClientRect();"
-                       "return [r.x + 5, r.y + 5]")
-        actions = ActionBuilder(self.driver)
-        actions.pointer_action.move_to_location(int(rect[0]), int(rect[1])).click()
-        actions.perform()
+        rect = self.rect('Button1')
+        self.engine.click(rect[0] + 5, rect[1] + 5)
         self.keys('77')
         self.assertIsNotNone(self.box())
         self.assertEqual(self.js("return window.clickedWhileOpen"), 0)
         self.assertEqual(self.value('Faktor_eins'), '1001')
         self.assertEqual(self.value('Faktor_zwei'), '24')
-        self.keys(Keys.RETURN)
+        self.keys('Enter')
         self.assert_kept_in_first_field()
 
     def test_the_box_keeps_the_focus_on_its_button(self):
         # Whatever is pressed or clicked while the box is open, its only button keeps the
         # focus, and Space still closes the box.
         def click_at(name):
-            x, y = self.js("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
-                           "return [r.x + 3, r.y + 3]", name)
-            actions = ActionBuilder(self.driver)
-            actions.pointer_action.move_to_location(int(x), int(y)).click()
-            actions.perform()
-        for name, act in (('Tab', lambda: self.keys(Keys.TAB)),
+            x, y = self.rect(name)[:2]
+            self.engine.click(x + 3, y + 3)
+        for name, act in (('Tab', lambda: self.keys('Tab')),
                           ('Shift+Tab', self.shift_tab),
-                          ('Tab by its code alone', self.shift_tab_by_code),
+                          ('Shift+Tab by its code alone', self.shift_tab_by_code),
                           ('a click behind the box', lambda: click_at('#Button1')),
                           ('a click on the box\'s text', lambda: click_at('dialog.box .box-text'))):
             with self.subTest(name):
                 self.open()
                 self.type_refused_factor()
-                self.keys(Keys.TAB)
+                self.keys('Tab')
                 self.assert_refused()
                 act()
                 self.assertEqual(self.focused(), 'box-ok')
-                self.keys(Keys.SPACE)
+                self.keys(' ')
                 self.assert_kept_in_first_field()
 
     def shift_tab_by_code(self):
-        # Shift+Tab as WebKit sends it: the key "Unidentified", the code "Tab".
+        # Shift+Tab as WebKit sends it: the key "Unidentified", the code "Tab". WebKit's own
+        # Shift+Tab is that already; elsewhere it is made with the DevTools protocol.
+        if ENGINE is engines.WebKit:
+            return self.shift_tab()
         for kind in ('rawKeyDown', 'keyUp'):
-            self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
+            self.engine.cdp('Input.dispatchKeyEvent', {
                 'type': kind, 'key': 'Unidentified', 'code': 'Tab', 'windowsVirtualKeyCode': 9,
                 'modifiers': 8})
 
     def test_shift_tab_known_by_its_code_follows_the_rule(self):
         # The rule, not the browser, moves the focus: the field before is entered once, and a
         # refused factor keeps it where it is.
-        self.keys(Keys.TAB)
+        self.keys('Tab')
         self.js("window.entered = []; document.addEventListener('focusin',"
                 " e => entered.push(e.target.id))")
         self.shift_tab_by_code()
@@ -334,7 +332,7 @@ class Refusal(Page):
         self.type_refused_factor()
         self.shift_tab_by_code()
         self.assert_refused()
-        self.keys(Keys.RETURN)
+        self.keys('Enter')
         self.assert_kept_in_first_field()
 
     def test_a_click_on_the_label_leaves_the_focus_in_the_field(self):
@@ -354,10 +352,16 @@ class Refusal(Page):
         box = self.wait_box()
         self.assertEqual(box, ['rechenblatt', "'abc' ist kein gültiger Integerwert.", True,
                                'alertdialog'])
-        icon = self.driver.find_element(By.CSS_SELECTOR, 'dialog.box .box-icon-error')
-        self.assertEqual(icon.accessible_name, 'Fehler')
-        self.assertEqual(icon.aria_role, 'image')
-        self.keys(Keys.RETURN)
+        try:
+            self.assertEqual(self.engine.accessible('dialog.box .box-icon-error'),
+                             ('Fehler', 'image'))
+        except Unsupported as missing:
+            # What a screen reader is given, as the page states it.
+            print('%s: %s; the page\'s own words checked instead' % (ENGINE.name, missing))
+            self.assertEqual(self.js("const i = document.querySelector('dialog.box .box-icon-error');"
+                                     "return [i.getAttribute('role'), i.getAttribute('aria-label')]"),
+                             ['img', 'Fehler'])
+        self.keys('Enter')
         self.wait_no_box()
         # The focus is back where it was before the box: on the button pressed.
         self.assertEqual(self.focused(), 'Button1')
@@ -368,45 +372,49 @@ class Refusal(Page):
         self.type_refused_factor()
         self.js("window.menus = []; addEventListener('contextmenu',"
                 " e => menus.push(e.defaultPrevented))")
-        button = self.el('Button1')
-        ActionChains(self.driver).move_to_element(button).click_and_hold().perform()
+        self.engine.move(*self.centre('Button1'))
+        self.engine.down()
         self.wait_box()
-        ActionChains(self.driver).release().perform()
-        self.keys(Keys.RETURN)
+        self.engine.up()
+        self.keys('Enter')
         self.wait_no_box()
-        ActionChains(self.driver).move_to_element(self.el('RE')).perform()
+        self.engine.move(*self.centre('RE'))
         # From the keyboard's menu key, with no press of its own before it.
+        self.menu_key()
+        self.wait_until(lambda: self.js("return window.menus.length") > 0)
+        self.click('Faktor_eins', button='right')
+        self.keys('Escape')
+        self.assertEqual(self.js("return window.menus"), [False, False])
+
+    def menu_key(self):
         for kind in ('rawKeyDown', 'keyUp'):
-            self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
+            self.engine.cdp('Input.dispatchKeyEvent', {
                 'type': kind, 'key': 'ContextMenu', 'code': 'ContextMenu',
                 'windowsVirtualKeyCode': 93})
-        self.wait_until(lambda: self.js("return window.menus.length") > 0)
-        ActionChains(self.driver).context_click(self.el('Faktor_eins')).perform()
-        self.assertEqual(self.js("return window.menus"), [False, False])
 
     def compose(self, text):
         # An input method's pending text at the caret, as the browser gets it from the system.
-        self.driver.execute_cdp_cmd('Input.imeSetComposition', {
+        self.engine.cdp('Input.imeSetComposition', {
             'text': text, 'selectionStart': len(text), 'selectionEnd': len(text)})
 
     def test_a_pending_composition_is_part_of_the_text_the_exit_checks(self):
         # "149" with a pending "7": the field holds 1497 once it is left, and its exit sees it.
-        for name, leave in (('Tab', lambda: self.keys(Keys.TAB)),
+        for name, leave in (('Tab', lambda: self.keys('Tab')),
                             ('a click', lambda: self.click('Faktor_zwei'))):
             with self.subTest(leave=name):
                 self.open()
-                self.keys(Keys.END)
+                self.keys('End')
                 self.compose('7')
                 leave()
                 self.assert_refused()
-                self.keys(Keys.RETURN)
+                self.keys('Enter')
                 self.assert_kept_in_first_field()
 
     def test_a_plain_tab_leaves_the_field_once(self):
         # With nothing pending, the field is left as it is: no blur and return to commit.
         self.js("window.moves = []; for (const kind of ['focusin', 'focusout'])"
                 " document.addEventListener(kind, e => moves.push(kind + ' ' + e.target.id));")
-        self.keys(Keys.TAB)
+        self.keys('Tab')
         self.assertEqual(self.js("return window.moves"),
                          ['focusout Faktor_eins', 'focusin Faktor_zwei'])
 
@@ -414,7 +422,7 @@ class Refusal(Page):
         for text in ('1000', '-7', ' 12', '$3E8'):
             with self.subTest(text=text):
                 self.open()
-                self.keys(text, Keys.TAB)
+                self.keys(text, 'Tab')
                 self.assertEqual(self.focused(), 'Faktor_zwei')
                 self.assertIsNone(self.box())
 
@@ -427,7 +435,7 @@ class Refusal(Page):
                                                             cancelable: true, bubbles: true});
                    window.editGoesOn = f.dispatchEvent(e);""")
         self.assert_refused()
-        self.keys(Keys.RETURN)
+        self.keys('Enter')
         self.assert_kept_in_first_field()
         self.assertFalse(self.js("return window.editGoesOn"))
 
@@ -436,7 +444,7 @@ class Refusal(Page):
                        "return [r.x + r.width / 2, r.y + r.height / 2]")
         data = {'items': [{'mimeType': 'text/plain', 'data': '5'}], 'dragOperationsMask': 1}
         for kind in ('dragEnter', 'dragOver', 'drop'):
-            self.driver.execute_cdp_cmd('Input.dispatchDragEvent',
+            self.engine.cdp('Input.dispatchDragEvent',
                                         {'type': kind, 'x': x, 'y': y, 'data': data})
         self.assertEqual(self.value('Faktor_zwei'), '24')
         self.assertEqual(self.focused(), 'Faktor_eins')
@@ -491,18 +499,21 @@ class Look(Page):
 
     def test_the_box_label_is_black_on_its_button(self):
         self.type_refused_factor()
-        self.keys(Keys.TAB)
+        self.keys('Tab')
         self.wait_box()
         self.assertEqual(self.js("return getComputedStyle(document.querySelector('.box-ok')).color"),
                          BLACK)
-        self.keys(Keys.RETURN)
+        self.keys('Enter')
 
     def test_the_site_installs_as_an_app(self):
-        errors = self.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})
-        self.assertEqual(errors.get('installabilityErrors'), [])
-        manifest = self.driver.execute_cdp_cmd('Page.getAppManifest', {})
-        self.assertEqual(manifest.get('errors'), [])
-        icons = self.driver.execute_async_script("""const done = arguments[0];
+        try:
+            errors = self.engine.cdp('Page.getInstallabilityErrors')
+            self.assertEqual(errors.get('installabilityErrors'), [])
+            manifest = self.engine.cdp('Page.getAppManifest')
+            self.assertEqual(manifest.get('errors'), [])
+        except Unsupported as missing:
+            print('%s: %s; the installability is checked in Chromium' % (ENGINE.name, missing))
+        icons = self.engine.js_async("""const done = arguments[0];
             fetch('manifest.webmanifest').then(r => r.json()).then(m => done([m.id, m.icons]));""")
         self.assertTrue(icons[0])
         sizes = {(icon['sizes'], icon.get('purpose', 'any')) for icon in icons[1]}
@@ -513,7 +524,7 @@ class Look(Page):
             if icon['type'] != 'image/png':
                 continue
             with self.subTest(icon=icon['src']):
-                size = self.driver.execute_async_script("""const done = arguments[1];
+                size = self.engine.js_async("""const done = arguments[1];
                     const image = new Image();
                     image.onload = () => done(image.naturalWidth + 'x' + image.naturalHeight);
                     image.onerror = () => done('missing');
@@ -524,7 +535,7 @@ class Look(Page):
 class Placement(Page):
     def test_the_box_opens_in_the_middle_of_the_page(self):
         self.type_refused_factor()
-        self.keys(Keys.TAB)
+        self.keys('Tab')
         self.wait_box()
         middle = self.js("""const r = document.querySelector('dialog.box').getBoundingClientRect();
             const page = document.documentElement;
@@ -532,7 +543,7 @@ class Placement(Page):
                     r.top + r.height / 2 - page.clientHeight / 2]""")
         self.assertLessEqual(abs(middle[0]), 1, middle)
         self.assertLessEqual(abs(middle[1]), 1, middle)
-        self.keys(Keys.RETURN)
+        self.keys('Enter')
 
     def test_fonts_are_the_description_points_at_96_pixels_an_inch(self):
         # The form's font and each control's, from the form's description: a point is 4/3 of
@@ -558,17 +569,17 @@ class Placement(Page):
     def test_a_turned_tablet_refits_the_window(self):
         # From landscape to a narrow portrait page: the window is scaled to the new width.
         try:
-            self.driver.set_window_size(420, 900)
+            self.engine.resize(420, 900)
             self.wait_until(lambda: self.js(
                 "return document.getElementById('RE3').getBoundingClientRect().right") <=
                 self.js("return document.documentElement.clientWidth"))
             self.assertLessEqual(self.js("return document.documentElement.scrollWidth"),
                                  self.js("return innerWidth"))
-            self.driver.set_window_size(900, 600)
+            self.engine.resize(900, 600)
             self.wait_until(lambda: self.js(
                 "return getComputedStyle(document.querySelector('.window')).zoom") == '1')
         finally:
-            self.driver.set_window_size(900, 600)
+            self.engine.resize(900, 600)
 
 
 class Entering(Page):
@@ -577,15 +588,15 @@ class Entering(Page):
         # button: nothing is selected, the caret is where the press put it, at the end.
         self.shift_tab()
         self.assertEqual(self.focused(), 'RE3')
-        ActionChains(self.driver).context_click(self.el('Faktor_zwei')).perform()
+        self.click('Faktor_zwei', button='right')
         self.assertEqual(self.focused(), 'Faktor_zwei')
-        self.keys(Keys.ESCAPE, 'abc')
+        self.keys('Escape', 'abc')
         self.assertEqual(self.value('Faktor_zwei'), '24abc')
 
 
 class Hints(Page):
     def test_hint_where_the_pointer_rests_then_gone(self):
-        ActionChains(self.driver).move_to_element(self.el('Faktor_zwei')).perform()
+        self.engine.move(*self.centre('Faktor_zwei'))
         shown = self.wait_until(lambda: self.js(
             "const t = document.querySelector('[role=tooltip]');"
             "return t && !t.hidden && t.textContent"), timeout=3)
@@ -594,12 +605,16 @@ class Hints(Page):
             "return document.querySelector('[role=tooltip]').hidden"), timeout=5)
 
     def test_accessible_names_as_the_browser_computes_them(self):
-        names = {name: self.el(name).accessible_name
-                 for name in ('Faktor_eins', 'Faktor_zwei', 'Label1', 'Button1', 'RE', 'RE2', 'RE3')}
-        self.assertEqual(names, {'Faktor_eins': '1. Faktor', 'Faktor_zwei': '2. Faktor',
-                                 'Label1': 'mal', 'Button1': 'berechnen',
-                                 'RE': 'Halbierungsspalte', 'RE2': 'Verdopplungsspalte',
-                                 'RE3': 'Summenspalte'})
+        try:
+            names = {name: self.engine.accessible('#' + name)[0] for name in
+                     ('Faktor_eins', 'Faktor_zwei', 'Label1', 'Button1', 'RE', 'RE2', 'RE3')}
+        except Unsupported as missing:
+            print('%s: %s; the names are checked in Chromium' % (ENGINE.name, missing))
+        else:
+            self.assertEqual(names, {'Faktor_eins': '1. Faktor', 'Faktor_zwei': '2. Faktor',
+                                     'Label1': 'mal', 'Button1': 'berechnen',
+                                     'RE': 'Halbierungsspalte', 'RE2': 'Verdopplungsspalte',
+                                     'RE3': 'Summenspalte'})
         self.assertEqual(self.js("return document.documentElement.lang"), 'de')
         # The page's own files only, and WebAssembly.
         policy = self.js("return document.querySelector("
@@ -608,47 +623,46 @@ class Hints(Page):
         self.assertNotIn('unsafe-inline', policy)
         self.assertNotIn("'unsafe-eval'", policy)
         # The page's own style and script, inside it, run by their hashes and nothing is refused.
-        self.assertEqual(self.js("return window.violations"), [])
-        self.assertEqual(self.js("return getComputedStyle(arguments[0]).position", self.el('RE')),
+        if self.watches_policy:
+            self.assertEqual(self.js("return window.violations"), [])
+        self.assertEqual(self.js("return getComputedStyle(document.getElementById('RE')).position"),
                          'absolute')
-        self.assertIn('Halbieren und Verdoppeln', self.driver.title)
+        self.assertIn('Halbieren und Verdoppeln', self.engine.title())
 
 
 class Offline(unittest.TestCase):
     def test_reload_without_network_shows_the_window(self):
         server = Server()
-        driver = make_driver()
+        engine = ENGINE()
+        focused = lambda: engine.js("return document.activeElement.id") == 'Faktor_eins'
         try:
-            driver.get(server.url)
-            WebDriverWait(driver, 15).until(lambda d: d.execute_script(
+            engine.get(server.url)
+            wait_until(lambda: engine.js(
                 "return !!navigator.serviceWorker.controller || "
-                "(navigator.serviceWorker.ready.then(() => location.reload()), false)"))
-            WebDriverWait(driver, 15).until(lambda d: d.execute_script(
-                "return !!navigator.serviceWorker.controller && "
-                "document.activeElement.id === 'Faktor_eins'"))
+                "(navigator.serviceWorker.ready.then(() => location.reload()), false)"), 15)
+            wait_until(lambda: engine.js("return !!navigator.serviceWorker.controller") and
+                       focused(), 15)
             server.stop()
             server = None
-            driver.refresh()
-            WebDriverWait(driver, 15).until(lambda d: d.execute_script(
-                "return document.activeElement.id === 'Faktor_eins'"))
-            self.assertEqual(driver.execute_script(
-                "return document.getElementById('Faktor_zwei').value"), '24')
+            engine.reload()
+            wait_until(focused, 15)
+            self.assertEqual(engine.js("return document.getElementById('Faktor_zwei').value"), '24')
             # Nothing is kept but the service worker's copy of the site.
-            kept = driver.execute_async_script("""const done = arguments[0];
-                Promise.all([caches.keys(), indexedDB.databases()]).then(([names, bases]) =>
-                    done([names, bases.length, localStorage.length, sessionStorage.length,
-                          document.cookie]));""")
+            kept = engine.js_async("""const done = arguments[0];
+                Promise.all([caches.keys(), indexedDB.databases ? indexedDB.databases() : []])
+                    .then(([names, bases]) => done([names, bases.length, localStorage.length,
+                                                    sessionStorage.length, document.cookie]));""")
             self.assertEqual(len(kept[0]), 1)
             self.assertTrue(kept[0][0].startswith('rechenblatt-'))
             self.assertEqual(kept[1:], [0, 0, 0, ''])
             # What the copy does not have, with no network, gets a clear answer of the site's,
             # not the browser's error about the worker.
-            answer = driver.execute_async_script("""const done = arguments[0];
+            answer = engine.js_async("""const done = arguments[0];
                 fetch('nicht-da.html').then(r => r.text().then(t => done([r.status, t])),
                                             e => done(String(e)));""")
             self.assertEqual(answer, [503, OFFLINE])
         finally:
-            driver.quit()
+            engine.quit()
             if server:
                 server.stop()
 
@@ -656,25 +670,22 @@ class Offline(unittest.TestCase):
 class Phone(unittest.TestCase):
     def test_window_fits_a_phone_held_upright(self):
         server = Server()
-        driver = make_driver(390, 844, mobile=True)
+        engine = ENGINE(390, 844, mobile=True)
         try:
-            driver.get(server.url)
-            WebDriverWait(driver, 15).until(lambda d: d.execute_script(
-                "return document.activeElement.id === 'Faktor_eins'"))
-            right = driver.execute_script(
-                "return document.getElementById('RE3').getBoundingClientRect().right")
+            engine.get(server.url)
+            wait_until(lambda: engine.js("return document.activeElement.id") == 'Faktor_eins', 15)
+            right = engine.js("return document.getElementById('RE3').getBoundingClientRect().right")
             self.assertLessEqual(right, 390)
-            self.assertEqual(driver.execute_script(
-                "return document.documentElement.scrollWidth"), 390)
+            self.assertEqual(engine.js("return document.documentElement.scrollWidth"), 390)
             # The title bar too is on the screen, whole.
-            caption = driver.execute_script("const r = document.querySelector('.caption')"
-                                            ".getBoundingClientRect(); return [r.left, r.right]")
+            caption = engine.js("const r = document.querySelector('.caption')"
+                                ".getBoundingClientRect(); return [r.left, r.right]")
             self.assertGreaterEqual(caption[0], 0)
             self.assertLessEqual(caption[1], 390)
             if SHOTS:
-                driver.save_screenshot(os.path.join(SHOTS, 'web-phone.png'))
+                engine.screenshot(os.path.join(SHOTS, 'web-phone-%s.png' % ENGINE_NAME))
         finally:
-            driver.quit()
+            engine.quit()
             server.stop()
 
 

@@ -1,0 +1,268 @@
+"""The three browser engines behind one small interface for the browser tests: Chromium through
+WebDriver, Firefox ESR through WebDriver BiDi (puppeteer-core, in a node process of its own) and
+WebKitGTK through WebKitWebDriver. Every action is the driver's own, so trusted input.
+
+Keys are named as the DOM names them ('Tab', 'Enter', 'NumpadEnter', 'Escape', ' ', 'End',
+'Shift') or are single characters. Points are viewport coordinates in CSS pixels.
+"""
+import json
+import os
+import subprocess
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.mouse_button import MouseButton
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.keys import Keys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
+
+
+class Unsupported(unittest.SkipTest):
+    """What this engine or its driver cannot do: the test (or its sub-test) is skipped, saying
+    so."""
+
+
+class Selenium:
+    """An engine driven by a WebDriver session of Debian's selenium."""
+    KEYS = {'Tab': Keys.TAB, 'Enter': Keys.RETURN, 'NumpadEnter': Keys.ENTER,
+            'Escape': Keys.ESCAPE, ' ': Keys.SPACE, 'End': Keys.END, 'Shift': Keys.SHIFT}
+    BUTTONS = {'left': MouseButton.LEFT, 'middle': MouseButton.MIDDLE, 'right': MouseButton.RIGHT}
+    touch = True
+
+    def __init__(self, driver):
+        self.driver = driver
+
+    def get(self, url):
+        self.driver.get(url)
+
+    def reload(self):
+        self.driver.refresh()
+
+    def title(self):
+        return self.driver.title
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def js_async(self, script, *args):
+        return self.driver.execute_async_script(script, *args)
+
+    def _keys(self):
+        return ActionBuilder(self.driver)
+
+    def key_down(self, key):
+        actions = self._keys()
+        actions.key_action.key_down(self.KEYS.get(key, key))
+        actions.perform()
+
+    def key_up(self, key):
+        actions = self._keys()
+        actions.key_action.key_up(self.KEYS.get(key, key))
+        actions.perform()
+
+    def press(self, key):
+        actions = self._keys()
+        actions.key_action.key_down(self.KEYS.get(key, key)).key_up(self.KEYS.get(key, key))
+        actions.perform()
+
+    def _pointer(self, kind=interaction.POINTER_MOUSE):
+        if kind == interaction.POINTER_TOUCH:
+            return ActionBuilder(self.driver, mouse=PointerInput(kind, 'finger'))
+        return ActionBuilder(self.driver)
+
+    def move(self, x, y):
+        actions = self._pointer()
+        actions.pointer_action.move_to_location(int(x), int(y))
+        actions.perform()
+
+    def down(self, button='left'):
+        actions = self._pointer()
+        actions.pointer_action.pointer_down(self.BUTTONS[button])
+        actions.perform()
+
+    def up(self, button='left'):
+        actions = self._pointer()
+        actions.pointer_action.pointer_up(self.BUTTONS[button])
+        actions.perform()
+
+    def click(self, x, y, button='left', count=1):
+        actions = self._pointer()
+        actions.pointer_action.move_to_location(int(x), int(y))
+        for _ in range(count):
+            actions.pointer_action.pointer_down(self.BUTTONS[button])
+            actions.pointer_action.pointer_up(self.BUTTONS[button])
+        actions.perform()
+
+    def tap(self, x, y):
+        if not self.touch:
+            raise Unsupported('%s takes no touch input from its driver' % self.name)
+        actions = self._pointer(interaction.POINTER_TOUCH)
+        actions.pointer_action.move_to_location(int(x), int(y))
+        actions.pointer_action.pointer_down().pause(0.05).pointer_up()
+        actions.perform()
+
+    def resize(self, width, height):
+        self.driver.set_window_size(width, height)
+
+    def accessible(self, selector):
+        """The element's name and role as the engine computes them for assistive technology."""
+        from selenium.common.exceptions import WebDriverException
+        from selenium.webdriver.common.by import By
+        element = self.driver.find_element(By.CSS_SELECTOR, selector)
+        try:
+            return element.accessible_name, element.aria_role
+        except WebDriverException as error:  # a driver without the computed label and role
+            raise Unsupported('%s computes no accessible name here: %s' % (self.name, error.msg))
+
+    def cdp(self, command, params=None):
+        raise Unsupported('%s has no DevTools protocol' % self.name)
+
+    def screenshot(self, path):
+        self.driver.save_screenshot(path)
+
+    def quit(self):
+        self.driver.quit()
+
+
+class Chromium(Selenium):
+    name = 'Chromium'
+
+    def __init__(self, width=900, height=600, mobile=False):
+        from selenium.webdriver.chrome.service import Service
+        options = webdriver.ChromeOptions()
+        options.binary_location = '/usr/bin/chromium'
+        arguments = ['--headless=new', '--disable-gpu', '--lang=de', '--disable-dev-shm-usage',
+                     '--window-size=%d,%d' % (width, height)]
+        if os.geteuid() == 0:
+            arguments.append('--no-sandbox')
+        for argument in arguments:
+            options.add_argument(argument)
+        if mobile:
+            options.add_experimental_option('mobileEmulation', {
+                'deviceMetrics': {'width': width, 'height': height, 'pixelRatio': 2, 'touch': True}})
+        super().__init__(webdriver.Chrome(
+            options=options, service=Service(executable_path='/usr/bin/chromedriver')))
+
+    def cdp(self, command, params=None):
+        return self.driver.execute_cdp_cmd(command, params or {})
+
+    def preload(self, script):
+        self.cdp('Page.addScriptToEvaluateOnNewDocument', {'source': script})
+
+
+class WebKit(Selenium):
+    """WebKitGTK's MiniBrowser on the X display in DISPLAY."""
+    name = 'WebKit'
+    touch = False
+
+    def __init__(self, width=900, height=600, mobile=False):
+        if mobile:
+            raise Unsupported('WebKitGTK emulates no phone')
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = MINIBROWSER
+        options.add_argument('--automation')
+        # Debian's selenium 4.8 takes the driver's path in the old form.
+        super().__init__(webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver',
+                                             options=options))
+        self.driver.set_window_size(width, height)
+
+    def preload(self, script):
+        raise Unsupported('WebKitWebDriver runs no script ahead of a page')
+
+
+class Firefox:
+    """Firefox ESR headless, through puppeteer-core over WebDriver BiDi."""
+    name = 'Firefox'
+    touch = True
+
+    def __init__(self, width=900, height=600, mobile=False):
+        if mobile:
+            raise Unsupported('Firefox over BiDi emulates no phone')
+        self.process = subprocess.Popen(
+            ['node', os.path.join(HERE, 'driver', 'firefox.js')], stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE, text=True, cwd=os.path.join(HERE, 'driver'))
+        self.call('launch', width=width, height=height, executable='/usr/bin/firefox-esr')
+        self.size = (width, height)
+
+    def call(self, op, **args):
+        self.process.stdin.write(json.dumps(dict(args, op=op)) + '\n')
+        self.process.stdin.flush()
+        line = self.process.stdout.readline()
+        if not line:
+            raise RuntimeError('the Firefox driver ended')
+        answer = json.loads(line)
+        if not answer['ok']:
+            raise RuntimeError(answer['error'])
+        return answer['value']
+
+    def get(self, url):
+        self.call('goto', url=url)
+
+    def reload(self):
+        self.call('reload')
+
+    def title(self):
+        return self.js('return document.title')
+
+    def js(self, script, *args):
+        return self.call('js', script=script, args=list(args))
+
+    def js_async(self, script, *args):
+        return self.call('js', script=script, args=list(args), **{'async': True})
+
+    # As WebDriver's code points, which puppeteer passes on as they are: its own names give
+    # the keypad's Enter for Enter, and none for Space.
+    def key_down(self, key):
+        self.call('keyDown', key=Selenium.KEYS.get(key, key))
+
+    def key_up(self, key):
+        self.call('keyUp', key=Selenium.KEYS.get(key, key))
+
+    def press(self, key):
+        if len(Selenium.KEYS.get(key, key)) != 1:
+            raise Unsupported('WebDriver has no key %s' % key)
+        self.call('press', key=Selenium.KEYS.get(key, key))
+
+    def move(self, x, y):
+        self.call('move', x=x, y=y)
+
+    def down(self, button='left'):
+        self.call('down', button=button)
+
+    def up(self, button='left'):
+        self.call('up', button=button)
+
+    def click(self, x, y, button='left', count=1):
+        self.call('click', x=x, y=y, button=button, count=count)
+
+    def tap(self, x, y):
+        self.call('tap', x=x, y=y)
+
+    def resize(self, width, height):
+        self.call('viewport', width=width, height=height)
+
+    def accessible(self, selector):
+        raise Unsupported('Firefox over BiDi computes no accessible name')
+
+    def cdp(self, command, params=None):
+        raise Unsupported('Firefox has no DevTools protocol here')
+
+    def preload(self, script):
+        self.call('preload', script=script)
+
+    def screenshot(self, path):
+        self.call('screenshot', path=path)
+
+    def quit(self):
+        try:
+            self.call('quit')
+        except RuntimeError:
+            pass
+        self.process.wait(timeout=20)
+
+
+ENGINES = {'chromium': Chromium, 'firefox': Firefox, 'webkit': WebKit}
