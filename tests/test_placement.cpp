@@ -68,4 +68,54 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"OnTheRightMonitor", {1900, 7, 565, 336}, {1024, 0, 1280, 1024}, 1739, 7}),
     [](const testing::TestParamInfo<PlacementCase> &info) { return info.param.name; });
 
+struct PageCase
+{
+    const char *name;
+    double pageWidth;
+    double pageHeight;
+    bool touch;
+    double scale;
+};
+
+void PrintTo(const PageCase &page, std::ostream *out)
+{
+    *out << page.name;
+}
+
+class OnAPage : public testing::TestWithParam<PageCase>
+{};
+
+// The window as the browser shows it: 557 x 336 CSS pixels with its title bar, its smallest
+// control (the button) 25 pixels high.
+TEST_P(OnAPage, IsScaledBy)
+{
+    const PageCase c = GetParam();
+    EXPECT_NEAR(PageScale(557, 336, c.pageWidth, c.pageHeight, c.touch, 25), c.scale, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placement, OnAPage,
+    testing::Values(
+        // A mouse: the designed size whatever the room, so that the browser's zoom (which
+        // makes the page smaller in CSS pixels) is not undone; the page scrolls instead.
+        PageCase{"DesktopAsDesigned", 900, 600, false, 1},
+        PageCase{"DesktopZoomed200OnAProjector", 512, 384, false, 1},
+        PageCase{"DesktopOnALargeScreen", 1920, 1080, false, 1},
+        // A touch screen: the room the page has, up and down, keeping the proportions.
+        PageCase{"TabletLandscape", 1024, 768, true, (1024 - 16) / 557.0},
+        PageCase{"TabletTurnedUpright", 768, 1024, true, (768 - 16) / 557.0},
+        PageCase{"BoardLimitedByItsHeight", 1920, 800, true, (800 - 16) / 336.0},
+        PageCase{"PhoneOnItsSide", 844, 390, true, (390 - 16) / 336.0},
+        // A phone held upright: not so small that the button is under 24 pixels.
+        PageCase{"PhoneUpright", 390, 844, true, 24 / 25.0},
+        PageCase{"NoRoomYet", 0, 0, true, 24 / 25.0}),
+    [](const testing::TestParamInfo<PageCase> &info) { return info.param.name; });
+
+TEST(OnAPage, WithNothingToMeasure)
+{
+    EXPECT_EQ(PageScale(0, 336, 1024, 768, true, 25), 1);
+    EXPECT_EQ(PageScale(557, 336, 0, 0, true, 0), 1);
+    EXPECT_NEAR(PageScale(557, 336, 1024, 768, true, 0), (1024 - 16) / 557.0, 1e-9);
+}
+
 } // namespace

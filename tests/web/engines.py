@@ -146,6 +146,15 @@ class Chromium(Selenium):
                 'deviceMetrics': {'width': width, 'height': height, 'pixelRatio': 2, 'touch': True}})
         super().__init__(webdriver.Chrome(
             options=options, service=Service(executable_path='/usr/bin/chromedriver')))
+        self.mobile = mobile
+
+    def resize(self, width, height):
+        # An emulated phone or tablet has the screen it was given, whatever its window's size.
+        if self.mobile:
+            self.cdp('Emulation.setDeviceMetricsOverride', {
+                'width': width, 'height': height, 'deviceScaleFactor': 2, 'mobile': True})
+        else:
+            super().resize(width, height)
 
     def cdp(self, command, params=None):
         return self.driver.execute_cdp_cmd(command, params or {})
@@ -180,13 +189,13 @@ class Firefox:
     touch = True
 
     def __init__(self, width=900, height=600, mobile=False):
-        if mobile:
-            raise Unsupported('Firefox over BiDi emulates no phone')
+        # A phone or a tablet: a touch screen as the primary pointer, by Firefox's own settings
+        # for it (BiDi emulates no media feature); its page's size is the viewport's.
         self.process = subprocess.Popen(
             ['node', os.path.join(HERE, 'driver', 'firefox.js')], stdin=subprocess.PIPE,
             stdout=subprocess.PIPE, text=True, cwd=os.path.join(HERE, 'driver'))
-        self.call('launch', width=width, height=height, executable='/usr/bin/firefox-esr')
-        self.size = (width, height)
+        self.call('launch', width=width, height=height, executable='/usr/bin/firefox-esr',
+                  touchScreen=mobile)
 
     def call(self, op, **args):
         self.process.stdin.write(json.dumps(dict(args, op=op)) + '\n')

@@ -566,20 +566,119 @@ class Placement(Page):
         self.assertEqual(self.js("return getComputedStyle(document.getElementById('Label1'))"
                                  ".fontSize"), '24px')
 
-    def test_a_turned_tablet_refits_the_window(self):
-        # From landscape to a narrow portrait page: the window is scaled to the new width.
+    def test_the_browser_zoom_is_kept_and_the_page_scrolls(self):
+        # Zoomed in, the page has fewer CSS pixels (at 200 % a 1024 x 768 projector has
+        # 512 x 384): under a mouse the window keeps its designed size in them, so that the
+        # zoom shows, and the page scrolls to what does not fit.
+        designed = self.js("return document.querySelector('[data-vcl-form]').offsetWidth")
         try:
-            self.engine.resize(420, 900)
-            self.wait_until(lambda: self.js(
-                "return document.getElementById('RE3').getBoundingClientRect().right") <=
-                self.js("return document.documentElement.clientWidth"))
-            self.assertLessEqual(self.js("return document.documentElement.scrollWidth"),
-                                 self.js("return innerWidth"))
-            self.engine.resize(900, 600)
-            self.wait_until(lambda: self.js(
-                "return getComputedStyle(document.querySelector('.window')).zoom") == '1')
+            self.engine.resize(512, 384)
+            self.wait_until(lambda: self.js("return document.documentElement.clientWidth") < 520)
+            window = self.js("""const w = document.querySelector('.window');
+                return [w.getBoundingClientRect().width, getComputedStyle(w).zoom,
+                        getComputedStyle(document.getElementById('Faktor_eins')).fontSize,
+                        document.documentElement.scrollWidth > document.documentElement.clientWidth]""")
+            self.assertAlmostEqual(window[0], designed, delta=0.5)
+            self.assertEqual(window[1:], ['1', '16px', True])
+            # What is out of sight is scrolled to and used as ever.
+            self.js("document.getElementById('Button1').scrollIntoView()")
+            self.click('Button1')
+            self.wait_until(lambda: len(self.lines('RE3')) == 9)
         finally:
             self.engine.resize(900, 600)
+
+
+class TouchScreen(unittest.TestCase):
+    """A phone or a tablet: a touch screen is the primary pointer."""
+
+    def setUp(self):
+        self.server = Server()
+        self.engine = None
+
+    def tearDown(self):
+        if self.engine:
+            self.engine.quit()
+        self.server.stop()
+
+    def open(self, width, height):
+        self.engine = ENGINE(width, height, mobile=True)
+        self.engine.get(self.server.url)
+        wait_until(lambda: self.js("return document.activeElement.id") == 'Faktor_eins', 15)
+        self.assertTrue(self.js("return matchMedia('(pointer: coarse)').matches"))
+
+    def js(self, script, *args):
+        return self.engine.js(script, *args)
+
+    def targets(self):
+        """The drawn size [width, height] of everything a finger may aim at."""
+        return self.js("""return Object.fromEntries([...document.querySelectorAll(
+            '.edit, .button, .richedit, .box-ok')].map(e => {
+                const r = e.getBoundingClientRect();
+                return [e.id || e.className, [r.width, r.height]]; }))""")
+
+    def window(self):
+        return self.js("""const r = document.querySelector('.window').getBoundingClientRect();
+            const page = document.documentElement;
+            return {left: r.left, top: r.top, right: page.clientWidth - r.right,
+                    bottom: page.clientHeight - r.bottom, ratio: r.width / r.height,
+                    scrollsSideways: page.scrollWidth > page.clientWidth,
+                    zoom: parseFloat(getComputedStyle(document.querySelector('.window')).zoom)}""")
+
+    def assert_uses_the_room(self, window):
+        # In the middle, as large as the page's narrower side allows (less its margin).
+        self.assertAlmostEqual(window['left'], window['right'], delta=1)
+        self.assertAlmostEqual(window['top'], window['bottom'], delta=1)
+        self.assertAlmostEqual(min(window['left'], window['top']), 8, delta=1)
+        self.assertFalse(window['scrollsSideways'])
+
+    def test_a_phone_held_upright_keeps_every_control_a_finger_wide(self):
+        self.open(390, 844)
+        for name, size in self.targets().items():
+            with self.subTest(name=name):
+                self.assertGreaterEqual(min(size), 24, size)
+        # Too wide for the screen at that size: it scrolls sideways, and the browser does
+        # not zoom the page out to show it all at once, which would make it small again.
+        self.assertTrue(self.window()['scrollsSideways'])
+        self.assertEqual(self.js("return visualViewport.scale"), 1)
+        caption = self.js("return document.querySelector('.caption').getBoundingClientRect().left")
+        self.assertGreaterEqual(caption, 0)
+        # The box's button too.
+        for key in '1001':
+            self.engine.press(key)
+        x, y = self.js("const r = document.getElementById('Faktor_zwei').getBoundingClientRect();"
+                       "return [r.x + r.width / 2, r.y + r.height / 2]")
+        self.engine.tap(x, y)
+        wait_until(lambda: self.js("return !!document.querySelector('dialog.box[open]')"))
+        self.assertGreaterEqual(min(self.targets()['box-ok']), 24)
+        if SHOTS:
+            self.engine.screenshot(os.path.join(SHOTS, 'web-phone-%s.png' % ENGINE_NAME))
+
+    def test_a_tablet_gives_the_window_its_room(self):
+        self.open(1024, 768)
+        as_designed = self.js("const f = document.querySelector('[data-vcl-form]');"
+                              "return [f.offsetWidth, f.offsetHeight]")
+        window = self.window()
+        self.assertGreater(window['zoom'], 1.5)
+        self.assert_uses_the_room(window)
+        form = self.js("const r = document.querySelector('[data-vcl-form]').getBoundingClientRect();"
+                       "return [r.width, r.height]")
+        # Its proportions kept: the client area is the designed one, scaled.
+        self.assertAlmostEqual(form[0] / form[1], as_designed[0] / as_designed[1], delta=0.01)
+        for name, size in self.targets().items():
+            with self.subTest(name=name):
+                self.assertGreaterEqual(min(size), 24, size)
+        if SHOTS:
+            self.engine.screenshot(os.path.join(SHOTS, 'web-tablet-%s.png' % ENGINE_NAME))
+
+    def test_a_turned_tablet_refits_the_window(self):
+        self.open(1024, 768)
+        landscape = self.window()['zoom']
+        self.engine.resize(768, 1024)
+        wait_until(lambda: self.window()['zoom'] < landscape - 0.1)
+        self.assert_uses_the_room(self.window())
+        self.engine.resize(1024, 768)
+        wait_until(lambda: abs(self.window()['zoom'] - landscape) < 0.001)
+        self.assert_uses_the_room(self.window())
 
 
 class Entering(Page):
@@ -665,28 +764,6 @@ class Offline(unittest.TestCase):
             engine.quit()
             if server:
                 server.stop()
-
-
-class Phone(unittest.TestCase):
-    def test_window_fits_a_phone_held_upright(self):
-        server = Server()
-        engine = ENGINE(390, 844, mobile=True)
-        try:
-            engine.get(server.url)
-            wait_until(lambda: engine.js("return document.activeElement.id") == 'Faktor_eins', 15)
-            right = engine.js("return document.getElementById('RE3').getBoundingClientRect().right")
-            self.assertLessEqual(right, 390)
-            self.assertEqual(engine.js("return document.documentElement.scrollWidth"), 390)
-            # The title bar too is on the screen, whole.
-            caption = engine.js("const r = document.querySelector('.caption')"
-                                ".getBoundingClientRect(); return [r.left, r.right]")
-            self.assertGreaterEqual(caption[0], 0)
-            self.assertLessEqual(caption[1], 390)
-            if SHOTS:
-                engine.screenshot(os.path.join(SHOTS, 'web-phone-%s.png' % ENGINE_NAME))
-        finally:
-            engine.quit()
-            server.stop()
 
 
 if __name__ == '__main__':

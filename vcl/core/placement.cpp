@@ -30,4 +30,17 @@ void CentreOnScreen(int width, int height, const TBounds &area, int &left, int &
     KeepOnScreen(centred, area, left, top);
 }
 
+double PageScale(int width, int height, double pageWidth, double pageHeight, bool touch,
+                 double smallestTarget)
+{
+    if (!touch || width <= 0 || height <= 0)
+        return 1;
+    const double room = std::min((pageWidth - 2 * PageMargin) / width,
+                                 (pageHeight - 2 * PageMargin) / height);
+    const double least = smallestTarget > 0 ? MinimumTouchTarget / smallestTarget : 0;
+    const double scale = std::max(room, least);
+    // A page with no room yet (not laid out) leaves the window as designed.
+    return scale > 0 ? scale : 1;
+}
+
 } // namespace vcl

@@ -20,4 +20,19 @@ void KeepOnScreen(const TBounds &frame, const TBounds &area, int &left, int &top
 // The top-left corner that centres a window of the given size on the area, kept on it.
 void CentreOnScreen(int width, int height, const TBounds &area, int &left, int &top);
 
+// The smallest side, in CSS pixels, of anything a finger is to hit (WCAG 2.2, 2.5.8).
+constexpr double MinimumTouchTarget = 24;
+// The page's margin around a window, in CSS pixels.
+constexpr double PageMargin = 8;
+
+// The factor a window of the designed size (CSS pixels, title bar included) is drawn at on a
+// page of the given size. Where the primary pointer is fine (a mouse, a touchpad) it keeps its
+// designed size: the browser's zoom then enlarges it as it does any page, and the page scrolls
+// where it does not fit. A touch screen's pinch zoom leaves the page's size alone, so there the
+// window takes the room the page has, larger or smaller, keeping its proportions; but never so
+// small that its smallest control (smallestTarget, its shorter side as designed) is under
+// MinimumTouchTarget.
+double PageScale(int width, int height, double pageWidth, double pageHeight, bool touch,
+                 double smallestTarget);
+
 } // namespace vcl

@@ -14,10 +14,14 @@ const wrap = (body, args, async) => async
     : `(function () { ${body} }).apply(null, ${JSON.stringify(args)})`;
 
 const ops = {
-    async launch({width, height, executable}) {
+    async launch({width, height, executable, touchScreen}) {
+        const prefs = {'intl.accept_languages': 'de'};
+        // A touch screen as the only pointer, as on a tablet (1 is "coarse").
+        if (touchScreen)
+            Object.assign(prefs, {'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1});
         browser = await puppeteer.launch({
             browser: 'firefox', protocol: 'webDriverBiDi', executablePath: executable,
-            headless: true, extraPrefsFirefox: {'intl.accept_languages': 'de'}});
+            headless: true, extraPrefsFirefox: prefs});
         // A tab of the driver's own: the first one never has the window's focus, and keys
         // press no button in a page without it.
         const first = await browser.pages();

@@ -1,19 +1,13 @@
-// A form's fit to the screen: scaled as a whole where the page is narrower than its design.
+// A form's fit to the screen: its designed size under a mouse, the page's room on a touch screen.
 #include "vcl/formscreen.h"
+
+#include "vcl/core/placement.h"
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <string>
 
 using emscripten::val;
-
-namespace {
-
-// The page's margin around the form, in CSS pixels.
-constexpr double Margin = 8;
-
-} // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void vcl_form_fit(vcl::TFormScreen *screen)
 {
@@ -23,9 +17,30 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vcl_form_fit(vcl::TFormScreen *screen)
 // clang-format off
 EM_JS(void, vcl_screen_install, (vcl::TFormScreen *screen), {
     const fit = () => Module._vcl_form_fit(screen);
+    const pointer = matchMedia('(pointer: coarse)');
     addEventListener('resize', fit);
+    pointer.addEventListener('change', fit);
     Module.vclScreens = Module.vclScreens || {};
-    Module.vclScreens[screen] = () => removeEventListener('resize', fit);
+    Module.vclScreens[screen] = () => {
+        removeEventListener('resize', fit);
+        pointer.removeEventListener('change', fit);
+    };
+});
+
+EM_JS(int, vcl_screen_touch, (), { return matchMedia("(pointer: coarse)").matches ? 1 : 0; });
+
+// The shorter side of the smallest control a finger may aim at, as laid out unscaled. Each one's
+// height is kept from then on: a field sized by its text would not shrink exactly with the
+// window's scale (the text's size is rounded), and could come out under a finger's width.
+EM_JS(int, vcl_screen_smallest_target, (emscripten::EM_VAL window), {
+    let least = 0;
+    for (const control of Emval.toValue(window).querySelectorAll('.edit, .button, .richedit')) {
+        const side = Math.min(control.offsetWidth, control.offsetHeight);
+        control.style.minHeight = control.offsetHeight + 'px';
+        if (side > 0 && (least === 0 || side < least))
+            least = side;
+    }
+    return least;
 });
 
 EM_JS(void, vcl_screen_uninstall, (vcl::TFormScreen *screen), {
@@ -57,28 +72,31 @@ void TFormScreen::Uninstall()
         vcl_screen_uninstall(this);
 }
 
-double TFormScreen::ScaleFor(int width, int height, double pageWidth, double pageHeight)
-{
-    if (width <= 0 || height <= 0)
-        return 1;
-    return std::clamp(
-        std::min((pageWidth - 2 * Margin) / width, (pageHeight - 2 * Margin) / height), 0.1, 1.0);
-}
-
 void TFormScreen::Fit()
 {
     if (m_window.isUndefined())
         return;
-    // Read once, while nothing is scaled yet: a scaled window would report its scaled height.
-    if (m_captionHeight < 0)
+    // Read once, while nothing is scaled yet: a scaled window would report scaled sizes.
+    if (m_captionHeight < 0) {
         m_captionHeight = m_caption.isUndefined() ? 0 : m_caption["offsetHeight"].as<int>();
+        m_smallestTarget = vcl_screen_smallest_target(m_window.as_handle());
+    }
     const val document = val::global("document")["documentElement"];
-    m_scale = ScaleFor(m_width, m_height + m_captionHeight, document["clientWidth"].as<double>(),
-                       document["clientHeight"].as<double>());
-    val style = m_window["style"];
-    // Zoom, unlike a transform, scales the room the form takes on the page too: no scrolling
-    // sideways on a phone.
-    style.set("zoom", m_scale < 1 ? std::to_string(m_scale) : std::string());
+    const bool touch = vcl_screen_touch() != 0;
+    // The page's room is measured again once the window has its scale: where the window as it
+    // was made the page scroll, the scroll bars took room that is free again now.
+    for (int pass = 0; pass < 2; ++pass) {
+        const double width = document["clientWidth"].as<double>();
+        const double height = document["clientHeight"].as<double>();
+        m_scale = PageScale(m_width, m_height + m_captionHeight, width, height, touch,
+                            m_smallestTarget);
+        // Zoom, unlike a transform, scales the room the form takes on the page too: the page
+        // scrolls exactly as far as the scaled window reaches.
+        m_window["style"].set("zoom", m_scale != 1 ? std::to_string(m_scale) : std::string());
+        if (m_scale == 1 || (document["clientWidth"].as<double>() == width &&
+                             document["clientHeight"].as<double>() == height))
+            break;
+    }
 }
 
 } // namespace vcl

@@ -1,13 +1,14 @@
-// A form's fit to the screen: scaled as a whole where the page is narrower than its design.
+// A form's fit to the screen: its designed size under a mouse, the page's room on a touch screen.
 #pragma once
 
 #include <emscripten/val.h>
 
 namespace vcl {
 
-// The window (the form with its title bar) keeps its designed size in CSS pixels, where the
-// browser's zoom applies; on a screen too narrow or too low for it (a phone, a tablet held
-// upright) it is scaled down as a whole, and again whenever the page's size changes.
+// The window (the form with its title bar) is scaled as a whole by the core's PageScale: where
+// the primary pointer is fine it keeps its designed size in CSS pixels, so that the browser's
+// zoom works as on any page; on a touch screen it takes the page's room, again whenever the
+// page's size or its primary pointer changes (a tablet turned, a keyboard taken off).
 class TFormScreen
 {
 public:
@@ -21,20 +22,18 @@ public:
     void Uninstall();
     // Scales the form to the page's size now.
     void Fit();
-    // The factor it is scaled by (1 where it fits as designed).
+    // The factor it is scaled by (1 where it is shown as designed).
     double Scale() const { return m_scale; }
-
-    // The factor for a form of the designed size on a page of the given size, with the margin
-    // the page keeps around it.
-    static double ScaleFor(int width, int height, double pageWidth, double pageHeight);
 
 private:
     emscripten::val m_window = emscripten::val::undefined();
     emscripten::val m_caption = emscripten::val::undefined();
     int m_width = 0;
     int m_height = 0;
-    // The title bar's height as designed, read before the window was first scaled.
+    // The title bar's height and the shorter side of the smallest control as designed, read
+    // before the window was first scaled.
     int m_captionHeight = -1;
+    int m_smallestTarget = 0;
     double m_scale = 1;
 };
 
