@@ -683,14 +683,23 @@ class TouchScreen(unittest.TestCase):
 
 class Entering(Page):
     def test_a_press_into_a_field_first_entered_places_the_caret(self):
-        # From the last column into the second field, never entered before, by the right
-        # button: nothing is selected, the caret is where the press put it, at the end.
-        self.shift_tab()
-        self.assertEqual(self.focused(), 'RE3')
-        self.click('Faktor_zwei', button='right')
-        self.assertEqual(self.focused(), 'Faktor_zwei')
-        self.keys('Escape', 'abc')
-        self.assertEqual(self.value('Faktor_zwei'), '24abc')
+        # From the last column into the second field, never entered before, by each button:
+        # nothing is selected, the caret is where the press put it (before the text, or after
+        # it), and typing goes in there.
+        for button in ('left', 'right', 'middle'):
+            for where, typed in (('before', 'abc24'), ('after', '24abc')):
+                with self.subTest(button=button, where=where):
+                    self.open()
+                    self.shift_tab()
+                    self.assertEqual(self.focused(), 'RE3')
+                    x, y, width, height = self.rect('Faktor_zwei')
+                    self.engine.click(x + 4 if where == 'before' else x + width - 8,
+                                      y + height / 2, button=button)
+                    self.assertEqual(self.focused(), 'Faktor_zwei')
+                    if button == 'right':
+                        self.keys('Escape')  # the field's own menu
+                    self.keys('abc')
+                    self.assertEqual(self.value('Faktor_zwei'), typed)
 
 
 class Hints(Page):

@@ -24,12 +24,9 @@ String TEdit::Text() const
 
 void TEdit::SetText(const String &Text)
 {
+    // Setting the value puts the caret at the end of the new text, and a press into a field
+    // not yet entered places it where it was pressed, in every engine.
     SetElementProperty(m_element, "value", Text);
-    // The caret at the end of the new text, also where the field has not had the focus yet:
-    // the browser would otherwise select the whole text when the field is first entered, even
-    // by a press, which places the caret.
-    const auto end = static_cast<int>(Text.size());
-    m_element.call<void>("setSelectionRange", end, end);
 }
 
 void TEdit::SetFocus()
