@@ -12,6 +12,19 @@ Module.instantiateWasm = (imports, receive) => {
         for (let i = 0; i < binary.length; ++i)
             bytes[i] = binary.charCodeAt(i);
     }
-    WebAssembly.instantiate(bytes, imports).then(result => receive(result.instance, result.module), abort);
-    return {};
+    // Compiled and started at once, on the page's thread: the module is small, and the window
+    // then waits for no task of the browser's after the page. An engine that compiles no module
+    // on the page's thread (Chromium, past 8 MB) does it in the background.
+    let instance;
+    try {
+        const module = new WebAssembly.Module(bytes);
+        instance = new WebAssembly.Instance(module, imports);
+        receive(instance, module);
+    } catch (error) {
+        if (instance || !(error instanceof RangeError))
+            throw error;
+        WebAssembly.instantiate(bytes, imports).then(result => receive(result.instance, result.module), abort);
+        return {};
+    }
+    return instance.exports;
 };
