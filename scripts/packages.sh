@@ -90,9 +90,9 @@ WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool openbox x11-utils imagemagick f
 WEB_BUILD_PACKAGES=(cmake ninja-build python3 emscripten node-acorn googletest)
 # Running the site in three engines: Chromium through WebDriver; Firefox ESR through WebDriver
 # BiDi, by puppeteer-core from npm (tests/web/driver); WebKitGTK's MiniBrowser through
-# WebKitWebDriver, on a virtual X display.
+# WebKitWebDriver, on a virtual X display with ibus as its input method, typed into by xdotool.
 WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver
-    xvfb xauth)
+    xvfb xauth xdotool dbus-daemon dbus-bin ibus ibus-gtk3 ibus-m17n m17n-db)
 
 # web_environment: emscripten's tools need Debian's node modules; a node that is not Debian's
 # (one from elsewhere on the path) does not look for them there.

@@ -48,10 +48,12 @@ if ! cmp -s "$driver/package-lock.json" "$driver/node_modules/.package-lock.json
     (cd "$driver" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund \
         --loglevel=error) >"$scratch/npm.log" 2>&1 || { cat "$scratch/npm.log"; fail "npm ci"; }
 fi
-# WebKitGTK draws on an X display of its own.
+# WebKitGTK draws on an X display of its own, with a real input method (ibus) in a D-Bus
+# session of its own.
 for engine in chromium firefox webkit; do
     run=(/usr/bin/python3 tests/web/test_browser.py --engine "$engine" "$site")
-    [ "$engine" = webkit ] && run=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${run[@]}")
+    [ "$engine" = webkit ] && run=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp"
+        dbus-run-session -- tests/web/with_input_method.sh "${run[@]}")
     if timeout 600 "${run[@]}" >"$scratch/browser-$engine.log" 2>&1; then
         grep -E "^Ran|^OK" "$scratch/browser-$engine.log"
         grep -o -E "skipped '[^']*'" "$scratch/browser-$engine.log" | sort | uniq -c

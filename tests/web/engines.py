@@ -121,6 +121,9 @@ class Selenium:
     def cdp(self, command, params=None):
         raise Unsupported('%s has no DevTools protocol' % self.name)
 
+    def system_keys(self, *keys):
+        raise Unsupported('%s is not driven on an X display with an input method' % self.name)
+
     def screenshot(self, path):
         self.driver.save_screenshot(path)
 
@@ -181,6 +184,15 @@ class WebKit(Selenium):
 
     def preload(self, script):
         raise Unsupported('WebKitWebDriver runs no script ahead of a page')
+
+    def system_keys(self, *keys):
+        """Keys typed on the X display, through whatever input method it has (xdotool's names)."""
+        if not os.environ.get('WEB_INPUT_METHOD'):
+            raise Unsupported('no input method runs on this display')
+        window = subprocess.run(['xdotool', 'search', '--onlyvisible', '--class', 'MiniBrowser'],
+                                capture_output=True, text=True, check=True).stdout.split()[-1]
+        subprocess.run(['xdotool', 'windowfocus', '--sync', window], check=True)
+        subprocess.run(['xdotool', 'key', '--delay', '80'] + list(keys), check=True)
 
 
 class Firefox:
@@ -259,6 +271,9 @@ class Firefox:
 
     def cdp(self, command, params=None):
         raise Unsupported('Firefox has no DevTools protocol here')
+
+    def system_keys(self, *keys):
+        raise Unsupported('Firefox is not driven on an X display with an input method')
 
     def preload(self, script):
         self.call('preload', script=script)

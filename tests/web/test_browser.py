@@ -410,6 +410,24 @@ class Refusal(Page):
                 self.keys('Enter')
                 self.assert_kept_in_first_field()
 
+    def test_a_letter_a_real_input_method_holds_is_checked_in_its_field(self):
+        # ibus with m17n's postfix Latin engine holds "a" pending, since the next key may add an
+        # accent to it: the field's exit sees it, and it goes nowhere else.
+        for name, leave in (('Tab', lambda: self.engine.system_keys('Tab')),
+                            ('a click', lambda: self.click('Faktor_zwei'))):
+            with self.subTest(leave=name):
+                self.open()
+                self.engine.system_keys('End', 'a')
+                self.wait_until(lambda: self.value('Faktor_eins') == '149a')
+                leave()
+                self.assert_refused()
+                self.keys('Enter')
+                self.assert_kept_in_first_field()
+                # What is typed next is all the field holds: the letter was not kept back.
+                self.engine.system_keys('7')
+                self.wait_until(lambda: self.value('Faktor_eins') == '7')
+                self.assertEqual(self.value('Faktor_zwei'), '24')
+
     def test_a_plain_tab_leaves_the_field_once(self):
         # With nothing pending, the field is left as it is: no blur and return to commit.
         self.js("window.moves = []; for (const kind of ['focusin', 'focusout'])"

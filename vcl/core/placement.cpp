@@ -35,8 +35,8 @@ double PageScale(int width, int height, double pageWidth, double pageHeight, boo
 {
     if (!touch || width <= 0 || height <= 0)
         return 1;
-    const double room = std::min((pageWidth - 2 * PageMargin) / width,
-                                 (pageHeight - 2 * PageMargin) / height);
+    const double room =
+        std::min((pageWidth - 2 * PageMargin) / width, (pageHeight - 2 * PageMargin) / height);
     const double least = smallestTarget > 0 ? MinimumTouchTarget / smallestTarget : 0;
     const double scale = std::max(room, least);
     // A page with no room yet (not laid out) leaves the window as designed.

@@ -88,8 +88,8 @@ void TFormScreen::Fit()
     for (int pass = 0; pass < 2; ++pass) {
         const double width = document["clientWidth"].as<double>();
         const double height = document["clientHeight"].as<double>();
-        m_scale = PageScale(m_width, m_height + m_captionHeight, width, height, touch,
-                            m_smallestTarget);
+        m_scale =
+            PageScale(m_width, m_height + m_captionHeight, width, height, touch, m_smallestTarget);
         // Zoom, unlike a transform, scales the room the form takes on the page too: the page
         // scrolls exactly as far as the scaled window reaches.
         m_window["style"].set("zoom", m_scale != 1 ? std::to_string(m_scale) : std::string());
