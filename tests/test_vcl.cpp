@@ -4,13 +4,13 @@
 
 #include "vcl/application.h"
 #include "vcl/button.h"
-#include "vcl/dialogs.h"
+#include "vcl/core/dialogs.h"
+#include "vcl/core/sysutils.h"
 #include "vcl/edit.h"
 #include "vcl/form.h"
 #include "vcl/label.h"
 #include "vcl/richedit.h"
 #include "vcl/screen.h"
-#include "vcl/sysutils.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -319,12 +319,8 @@ private slots:
     void showMessageBox();
     void boxButtonHasNoIconAndBoxCannotStayMinimised();
     void exceptionLeavingHandlerShowsErrorBox();
-    void fullStopRule_data();
-    void fullStopRule();
     void titleFromFileName_data();
     void titleFromFileName();
-    void format_data();
-    void format();
 
     void hintShownAfterPauseAndOnlyWithText();
     void hintWaitsForThePointerToRest();
@@ -1286,37 +1282,6 @@ void TestVcl::exceptionLeavingHandlerShowsErrorBox()
     QVERIFY(heardAfter);
 }
 
-void TestVcl::fullStopRule_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Fehler"
-                            << "Fehler.";
-    QTest::newRow("apostrophe (39) gets none") << "'x'"
-                                               << "'x'";
-    QTest::newRow("digit (48)") << "Zeile 3"
-                                << "Zeile 3.";
-    QTest::newRow("slash (47)") << "a/"
-                                << "a/.";
-    QTest::newRow("full stop (46) itself") << "Ende."
-                                           << "Ende.";
-    QTest::newRow("exclamation mark (33)") << "Halt!"
-                                           << "Halt!";
-    QTest::newRow("closing parenthesis (41)") << "(1)"
-                                              << "(1)";
-    QTest::newRow("umlaut above ASCII") << "grün"
-                                        << "grün.";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
-void TestVcl::fullStopRule()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(MessageWithFullStop(message), shown);
-}
-
 void TestVcl::titleFromFileName_data()
 {
     QTest::addColumn<QString>("fileName");
@@ -1335,6 +1300,8 @@ void TestVcl::titleFromFileName_data()
                                  << "";
     QTest::newRow("umlaut") << "ÜBUNG"
                             << "Übung";
+    QTest::newRow("a backslash is part of a Linux file name") << "/x/A\\B"
+                                                              << "A\\b";
 }
 
 void TestVcl::titleFromFileName()
@@ -1342,36 +1309,6 @@ void TestVcl::titleFromFileName()
     QFETCH(QString, fileName);
     QFETCH(QString, title);
     QCOMPARE(TitleFromFileName(fileName), title);
-}
-
-void TestVcl::format_data()
-{
-    QTest::addColumn<QString>("format");
-    QTest::addColumn<QString>("arg");
-    QTest::addColumn<QString>("result");
-    QTest::newRow("text as it stands") << "'%s' ist kein gültiger Integerwert"
-                                       << " 12 "
-                                       << "' 12 ' ist kein gültiger Integerwert";
-    QTest::newRow("empty text") << "'%s'"
-                                << ""
-                                << "''";
-    QTest::newRow("apostrophes not doubled") << "'%s'"
-                                             << "a'b"
-                                             << "'a'b'";
-    QTest::newRow("markers in the text are not expanded") << "'%s'"
-                                                          << "%s %1"
-                                                          << "'%s %1'";
-    QTest::newRow("percent sign") << "%s%%"
-                                  << "5"
-                                  << "5%";
-}
-
-void TestVcl::format()
-{
-    QFETCH(QString, format);
-    QFETCH(QString, arg);
-    QFETCH(QString, result);
-    QCOMPARE(Format(format, {arg}), result);
 }
 
 void TestVcl::hintShownAfterPauseAndOnlyWithText()

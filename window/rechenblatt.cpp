@@ -6,9 +6,9 @@
 #include "calc/factor_check.h"
 #include "calc/halving_table.h"
 #include "vcl/button.h"
-#include "vcl/dialogs.h"
+#include "vcl/core/dialogs.h"
 #include "vcl/edit.h"
-#include "vcl/graphics.h"
+#include "vcl/core/graphics.h"
 #include "vcl/label.h"
 #include "vcl/richedit.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "vcl/form.h"
-#include "vcl/sysutils.h"
+#include "vcl/core/sysutils.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "vcl/application.h"
 #include "vcl/button.h"
 #include "vcl/edit.h"
-#include "vcl/graphics.h"
+#include "vcl/core/graphics.h"
 #include "vcl/richedit.h"
 #include "window/rechenblatt.h"
 

@@ -4,7 +4,7 @@
 #include "vcl/application.h"
 #include "vcl/button.h"
 #include "vcl/core/placement.h"
-#include "vcl/dialogs.h"
+#include "vcl/core/dialogs.h"
 #include "vcl/edit.h"
 #include "vcl/form.h"
 #include "vcl/formscreen.h"

@@ -660,14 +660,11 @@ TEST(Placement, BoxCentredOnTheAreaAndKeptOnIt)
     EXPECT_EQ(top, 0);
 }
 
-TEST(Texts, FullStopAndFormatAndTitle)
+// The text rules are the core's (tests/test_texts.cpp); these are Windows' own pieces.
+TEST(Texts, ConversionsAndTitle)
 {
-    EXPECT_EQ(MessageWithFullStop(L"'' ist kein gültiger Integerwert"),
-              L"'' ist kein gültiger Integerwert.");
-    EXPECT_EQ(MessageWithFullStop(L"Halt!"), L"Halt!");
-    EXPECT_EQ(MessageWithFullStop(L""), L"");
-    EXPECT_EQ(Format(L"'%s' und %% und %s", {L"a"}), L"'a' und % und %s");
     EXPECT_EQ(TitleFromFileName(L"C:\\Programme\\RECHENBLATT.Portable.exe"), L"Rechenblatt");
+    EXPECT_EQ(TitleFromFileName(L"D:/Schule/ÜBUNG.exe"), L"Übung");
     EXPECT_EQ(ToUtf8(L"gültig"), "g\xC3\xBCltig");
     EXPECT_EQ(IntToStr(-2147483648LL), L"-2147483648");
 }

@@ -1,9 +1,8 @@
 // The boundary around every event handler, the same on every platform.
 #pragma once
 
-// The platform's text, exceptions and error box.
-#include "vcl/dialogs.h"
-#include "vcl/sysutils.h"
+#include "vcl/core/dialogs.h"
+#include "vcl/core/sysutils.h"
 
 #include <exception>
 #include <utility>

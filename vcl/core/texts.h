@@ -43,4 +43,25 @@ template <class Text> Text TextWithFullStop(const Text &message)
     return message;
 }
 
+// The title a program's file name gives: the name after the last character that isSeparator
+// accepts, cut before its first ".", with lower applied to all of it after the first character.
+template <class Text, class IsSeparator, class Lower>
+Text TitleText(const Text &fileName, IsSeparator isSeparator, Lower lower)
+{
+    decltype(fileName.size()) start = 0;
+    for (decltype(fileName.size()) i = 0; i < fileName.size(); ++i) {
+        if (isSeparator(fileName.at(i)))
+            start = i + 1;
+    }
+    Text first;
+    Text rest;
+    for (auto i = start; i < fileName.size(); ++i) {
+        const auto c = fileName.at(i);
+        if (c == typename Text::value_type(u'.'))
+            break;
+        (i == start ? first : rest) += c;
+    }
+    return first + lower(rest);
+}
+
 } // namespace vcl

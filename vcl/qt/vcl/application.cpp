@@ -4,7 +4,6 @@
 
 #include "vcl/form.h"
 
-#include <QFileInfo>
 #include <QLibraryInfo>
 
 #include <cstdio>
@@ -40,10 +39,9 @@ int TApplication::Run()
 
 QString TitleFromFileName(const QString &FileName)
 {
-    QString name = QFileInfo(FileName).fileName();
-    if (const qsizetype dot = name.indexOf(u'.'); dot >= 0)
-        name.truncate(dot);
-    return name.left(1) + name.mid(1).toLower();
+    return TitleText(
+        FileName, [](QChar c) { return c == u'/'; },
+        [](const QString &text) { return text.toLower(); });
 }
 
 QString ApplicationTitle()

@@ -2,10 +2,10 @@
 // (vcl/core/handler.h).
 #pragma once
 
+#include "vcl/core/dialogs.h"
 #include "vcl/core/formlist.h"
 #include "vcl/core/handler.h"
-#include "vcl/dialogs.h"
-#include "vcl/sysutils.h"
+#include "vcl/core/sysutils.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -43,10 +43,5 @@ public:
 private:
     QTranslator m_toolkitTexts;
 };
-
-// The title of the message boxes: the executable's file name without its directory, cut before
-// its first ".", every character after the first in lower case.
-QString TitleFromFileName(const QString &FileName);
-QString ApplicationTitle();
 
 } // namespace vcl

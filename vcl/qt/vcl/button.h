@@ -1,7 +1,7 @@
 // A push button.
 #pragma once
 
-#include "vcl/sysutils.h"
+#include "vcl/core/sysutils.h"
 
 #include <QPushButton>
 
@@ -10,7 +10,7 @@ namespace vcl {
 // Clicked by the mouse, by Space, or by Enter (either Enter key) while it has the focus; never
 // the window's default button. Any other press (an assistive technology's, the program's)
 // moves the focus to the button first, through the form's exit rule.
-class TButton : public QPushButton
+class TButton : public QPushButton, public TObject
 {
     Q_OBJECT
 

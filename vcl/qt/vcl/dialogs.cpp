@@ -1,5 +1,5 @@
 // The simple message box and the error box.
-#include "vcl/dialogs.h"
+#include "vcl/core/dialogs.h"
 
 #include "vcl/application.h"
 #include "vcl/core/texts.h"
@@ -130,9 +130,5 @@ void ShowException(const QString &Message)
     runBox(QMessageBox::Critical, MessageWithFullStop(Message));
 }
 
-QString MessageWithFullStop(const QString &Message)
-{
-    return TextWithFullStop(Message);
-}
 
 } // namespace vcl

@@ -1,7 +1,7 @@
 // A single-line edit field.
 #pragma once
 
-#include "vcl/sysutils.h"
+#include "vcl/core/sysutils.h"
 
 #include <QLineEdit>
 
@@ -10,7 +10,7 @@ namespace vcl {
 // The field takes no drops, and an assistive technology edits it only as the user would, once
 // it holds the focus: its text changes only by what is typed into it while it has the focus,
 // so the form's exit event sees every change before the focus can leave.
-class TEdit : public QLineEdit
+class TEdit : public QLineEdit, public TObject
 {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "vcl/core/design.h"
+#include "vcl/core/sysutils.h"
 #include "vcl/formhints.h"
 #include "vcl/forminput.h"
 #include "vcl/formscreen.h"
@@ -35,7 +36,7 @@ using TWinControl = QWidget;
 // control is entered, before any input reaches it, and then made the proper way. Whatever acts
 // on a control as input (an assistive press of a button, an assistive edit of a field) acts as
 // the user would: the focus goes there first, by this rule, and a refused move changes nothing.
-class TForm : public QWidget, public TFormDesign
+class TForm : public QWidget, public TObject, public TFormDesign
 {
     Q_OBJECT
 

@@ -40,7 +40,7 @@ void TRichEdit::Clear()
 
 void TRichEdit::SetSelColor(TColor Color)
 {
-    setTextColor(QColor::fromRgb(Color));
+    setTextColor(QColor(RedOf(Color), GreenOf(Color), BlueOf(Color)));
 }
 
 void TRichEdit::AddLine(const QString &Text)

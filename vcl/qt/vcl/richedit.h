@@ -1,7 +1,8 @@
 // A multi-line text column with coloured lines.
 #pragma once
 
-#include "vcl/graphics.h"
+#include "vcl/core/graphics.h"
+#include "vcl/core/sysutils.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
@@ -11,7 +12,7 @@ namespace vcl {
 // Right-justified, word-wrapped (a word longer than the line wraps inside itself, so no digit is
 // ever hidden), with a vertical scroll bar only while the text overflows and its selection
 // hidden while it lacks the focus. Tab moves the focus on.
-class TRichEdit : public QTextEdit
+class TRichEdit : public QTextEdit, public TObject
 {
     Q_OBJECT
 

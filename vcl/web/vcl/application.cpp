@@ -31,14 +31,14 @@ int TApplication::Run()
 
 String TitleFromFileName(const String &FileName)
 {
-    const auto slash = FileName.find_last_of(u"/\\");
-    String name = slash == String::npos ? FileName : FileName.substr(slash + 1);
-    name = name.substr(0, name.find(u'.'));
-    std::transform(name.begin() + std::min<std::size_t>(1, name.size()), name.end(),
-                   name.begin() + std::min<std::size_t>(1, name.size()), [](char16_t c) {
-                       return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-                   });
-    return name;
+    return TitleText(
+        FileName, [](char16_t c) { return c == u'/' || c == u'\\'; },
+        [](String text) {
+            std::transform(text.begin(), text.end(), text.begin(), [](char16_t c) {
+                return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+            });
+            return text;
+        });
 }
 
 String ApplicationTitle()

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "vcl/core/formlist.h"
+#include "vcl/core/dialogs.h"
 #include "vcl/core/handler.h"
-#include "vcl/sysutils.h"
+#include "vcl/core/sysutils.h"
 
 namespace vcl {
 
@@ -34,9 +35,5 @@ private:
     static inline TApplication *s_instance = nullptr;
 };
 
-// The title of the message boxes: the program's file name without its folder, cut before its
-// first ".", every character after the first in lower case.
-String TitleFromFileName(const String &FileName);
-String ApplicationTitle();
 
 } // namespace vcl

@@ -1,7 +1,7 @@
 // A control of a form: an element of the page that the form lays out and whose input it judges.
 #pragma once
 
-#include "vcl/sysutils.h"
+#include "vcl/core/sysutils.h"
 
 #include <emscripten/val.h>
 

@@ -1,5 +1,5 @@
 // The simple message box and the error box.
-#include "vcl/dialogs.h"
+#include "vcl/core/dialogs.h"
 
 #include "vcl/application.h"
 #include "vcl/core/placement.h"
@@ -128,9 +128,5 @@ void ShowException(const String &Message)
     runBox(MessageWithFullStop(Message), true);
 }
 
-String MessageWithFullStop(const String &Message)
-{
-    return TextWithFullStop(Message);
-}
 
 } // namespace vcl

@@ -14,8 +14,8 @@ namespace {
 std::string cssColour(TColor colour)
 {
     char text[8];
-    std::snprintf(text, sizeof text, "#%02lx%02lx%02lx", colour & 0xFF, (colour >> 8) & 0xFF,
-                  (colour >> 16) & 0xFF);
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(colour), GreenOf(colour),
+                  BlueOf(colour));
     return text;
 }
 

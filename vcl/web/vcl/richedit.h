@@ -2,7 +2,7 @@
 #pragma once
 
 #include "vcl/control.h"
-#include "vcl/graphics.h"
+#include "vcl/core/graphics.h"
 
 namespace vcl {
 

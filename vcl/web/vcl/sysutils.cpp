@@ -1,5 +1,5 @@
 // Text helpers that event handlers use, in the platform's text type.
-#include "vcl/sysutils.h"
+#include "vcl/core/sysutils.h"
 
 namespace vcl {
 
@@ -86,6 +86,11 @@ std::string ToUtf8(const String &Text)
         appendUtf8(bytes, code);
     }
     return bytes;
+}
+
+String Str(std::u16string_view Text)
+{
+    return String(Text);
 }
 
 String IntToStr(std::int64_t Value)

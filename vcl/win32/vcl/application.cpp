@@ -96,11 +96,12 @@ void TApplication::handleMessage(const MSG &message)
 
 String TitleFromFileName(const String &FileName)
 {
-    String name = FileName.substr(FileName.find_last_of(L"\\/") + 1);
-    name = name.substr(0, name.find(L'.'));
-    if (name.size() > 1)
-        CharLowerBuffW(name.data() + 1, static_cast<DWORD>(name.size() - 1));
-    return name;
+    return TitleText(
+        FileName, [](wchar_t c) { return c == L'\\' || c == L'/'; },
+        [](String text) {
+            CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+            return text;
+        });
 }
 
 String ApplicationTitle()

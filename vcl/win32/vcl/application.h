@@ -4,8 +4,8 @@
 
 #include "vcl/core/formlist.h"
 #include "vcl/core/handler.h"
-#include "vcl/dialogs.h"
-#include "vcl/sysutils.h"
+#include "vcl/core/dialogs.h"
+#include "vcl/core/sysutils.h"
 
 #include <exception>
 #include <utility>
@@ -50,9 +50,5 @@ private:
 // program's own folder or the current one.
 HINSTANCE__ *LoadSystemLibrary(const wchar_t *Name);
 
-// The title of the message boxes: the executable's file name without its directory, cut before
-// its first ".", every character after the first in lower case.
-String TitleFromFileName(const String &FileName);
-String ApplicationTitle();
 
 } // namespace vcl

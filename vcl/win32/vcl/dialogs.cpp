@@ -1,5 +1,5 @@
 // The simple message box and the error box.
-#include "vcl/dialogs.h"
+#include "vcl/core/dialogs.h"
 
 #include "vcl/application.h"
 #include "vcl/core/placement.h"
@@ -79,9 +79,5 @@ void ShowException(const String &Message)
     runErrorBox(MessageWithFullStop(Message));
 }
 
-String MessageWithFullStop(const String &Message)
-{
-    return TextWithFullStop(Message);
-}
 
 } // namespace vcl

@@ -1,7 +1,7 @@
 // A form's screen: the monitor's pixels per inch, the form font made for them, and the place.
 #pragma once
 
-#include "vcl/sysutils.h"
+#include "vcl/core/sysutils.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // The simple message box: a silent dialog of the program's own that looks like the system's.
 #pragma once
 
-#include "vcl/sysutils.h"
+#include "vcl/core/sysutils.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // Text helpers that event handlers use, in the platform's text type.
-#include "vcl/sysutils.h"
+#include "vcl/core/sysutils.h"
 
 #include <windows.h>
 

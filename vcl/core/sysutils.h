@@ -1,16 +1,42 @@
-// What event handlers raise, and the event type controls call them through, on every platform.
+// The text helpers, the sender type, the event type and the exceptions of event handlers, the
+// same on every platform.
 #pragma once
 
-// Included by the platform's vcl/sysutils.h once it has declared String, ToUtf8 and TObject.
 #include "vcl/core/texts.h"
+// The platform's text type String: the one thing of the platform that the core names.
+#include "vcl/string.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace vcl {
+
+// Each platform implements these four in its own text type.
+// A text written in the source, in UTF-16.
+String Str(std::u16string_view Text);
+// Text given as UTF-8 bytes; a byte that starts no valid sequence becomes the replacement
+// character.
+String FromUtf8(std::string_view Bytes);
+// The UTF-8 bytes of a text: any character beyond ASCII becomes bytes that no integer text
+// contains, and a lone surrogate becomes the replacement character.
+std::string ToUtf8(const String &Text);
+// Plain decimal text: a leading "-" for negative values, no leading zeros, no grouping.
+String IntToStr(std::int64_t Value);
+
+// What sends an event: every control.
+class TObject
+{
+public:
+    TObject() = default;
+    TObject(const TObject &) = delete;
+    TObject &operator=(const TObject &) = delete;
+    virtual ~TObject() = default;
+};
 
 // An event property: the handler a control calls, or empty for none. Controls call it only
 // through CallHandler, so an exception never unwinds through the platform's code.

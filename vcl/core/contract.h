@@ -1,0 +1,83 @@
+// What the window and start-up use of each control, the form and the application: the pieces a
+// platform's classes must have, as concepts that vcl/contract.cpp checks in every platform's
+// build, one piece at a time, so that a missing piece fails the build with its name.
+#pragma once
+
+#include "vcl/core/graphics.h"
+#include "vcl/core/sysutils.h"
+
+#include <concepts>
+
+namespace vcl {
+
+// Every control is what an event names as its sender.
+template <class Control>
+concept SendsEvents = std::derived_from<Control, TObject>;
+
+// A field's text, read and replaced whole.
+template <class Edit>
+concept HasText = requires(Edit &edit, const Edit &shown, const String &text)
+{
+    {
+        shown.Text()
+        } -> std::convertible_to<String>;
+    edit.SetText(text);
+};
+
+// The program's own move of the focus to a control.
+template <class Control>
+concept TakesFocus = requires(Control &control)
+{
+    control.SetFocus();
+};
+
+// The handler run when the focus leaves a field (see vcl/core/focusrule.h for when it runs).
+template <class Edit>
+concept HasExitEvent = requires(Edit &edit)
+{
+    {
+        edit.OnExit
+        } -> std::same_as<TNotifyEvent &>;
+};
+
+// The handler run when a button is pressed, by any input.
+template <class Button>
+concept HasClickEvent = requires(Button &button)
+{
+    {
+        button.OnClick
+        } -> std::same_as<TNotifyEvent &>;
+};
+
+// A column's three operations: empty it, colour what is added next, add a line.
+template <class Column>
+concept HasColouredLines = requires(Column &column, const String &line)
+{
+    column.Clear();
+    column.SetSelColor(clRed);
+    column.AddLine(line);
+};
+
+// A form is made with a parent (none for a main window) and shown by the application.
+template <class Form, class Parent>
+concept IsForm = std::derived_from<Form, TObject> && std::constructible_from<Form, Parent *> &&
+    std::constructible_from<Form>;
+
+// The application's life: made from main's arguments, told its desktop name, initialised,
+// given its forms, then run until it ends with an exit code.
+template <class Application, class Form>
+concept RunsForms = requires(Application &application, Form *&form, const String &id)
+{
+    application.SetDesktopId(id);
+    application.Initialize();
+    application.CreateForm(form);
+    {
+        application.Run()
+        } -> std::same_as<int>;
+    {
+        application.MainForm()
+        } -> std::convertible_to<Form *>;
+}
+&&std::constructible_from<Application, int &, char **>;
+
+} // namespace vcl

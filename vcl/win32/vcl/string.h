@@ -1,0 +1,11 @@
+// The platform's text type, the one declaration the core takes from a platform.
+#pragma once
+
+#include <string>
+
+namespace vcl {
+
+// The text of a control or a message, in UTF-16 as Windows keeps it.
+using String = std::wstring;
+
+} // namespace vcl
