@@ -100,8 +100,9 @@ web_environment() {
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 }
 
-# What the lint needs: clang-format 14 (Debian 12's) decides the layout.
-LINT_PACKAGES=(clang-format-14 clang-tidy cppcheck)
+# What the lint needs: clang-format 14 (Debian 12's) decides the layout; eslint reads the
+# JavaScript.
+LINT_PACKAGES=(clang-format-14 clang-tidy cppcheck eslint)
 # What the tests and the benchmarks need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
     qt6-translations-l10n)

@@ -333,7 +333,7 @@ else
 fi
 wait "$app" 2>/dev/null
 saved=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
-[ "$saved" = 149 ] && pass "the copied text outlived the program" ||
+[ "$saved" = "$FACTOR_ONE" ] && pass "the copied text outlived the program" ||
     fail "after closing, the clipboard holds '$saved' ($(tr '\n' ' ' <"$scratch/clipboard.log"))"
 
 # --- On a screen too small for the designed place, and on one scaled by 2, the whole window,

@@ -9,6 +9,7 @@
 #include "vcl/label.h"
 #include "vcl/richedit.h"
 #include "window/rechenblatt.h"
+#include "worked_example.h"
 
 #include <QAbstractScrollArea>
 #include <QClipboard>
@@ -205,7 +206,7 @@ private:
             return QStringLiteral("two boxes were open at once");
         const auto odd =
             std::find_if(watcher.boxes.cbegin(), watcher.boxes.cend(), [](const SeenBox &box) {
-                return box.text != QStringLiteral("Bitte nur Zahlen <= 1000 eingeben");
+                return box.text != QString::fromUtf8(fixture::Refusal);
             });
         if (odd != watcher.boxes.cend())
             return QStringLiteral("unexpected box: ") + odd->text;
@@ -292,7 +293,7 @@ void TestRandomInput::pastedHugeTextIsRefused()
     BoxWatcher watcher;
     QTest::keyClick(form.Faktor_eins, Qt::Key_Tab);
     QCOMPARE(watcher.boxes.size(), 1);
-    QCOMPARE(watcher.boxes.front().text, QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"));
+    QCOMPARE(watcher.boxes.front().text, QString::fromUtf8(fixture::Refusal));
     QCOMPARE(form.Faktor_eins->text(), QString());
     QTRY_VERIFY(form.Faktor_eins->hasFocus());
 }

@@ -10,6 +10,7 @@
 #include "vcl/label.h"
 #include "vcl/richedit.h"
 #include "window/rechenblatt.h"
+#include "worked_example.h"
 
 #include <QAccessible>
 #include <QScreen>
@@ -104,14 +105,14 @@ void TestRechenblatt::startState()
 {
     Window w;
     QVERIFY(w.ok);
-    QCOMPARE(w.form.Faktor_eins->text(), QStringLiteral("149"));
-    QCOMPARE(w.form.Faktor_zwei->text(), QStringLiteral("24"));
+    QCOMPARE(w.form.Faktor_eins->text(), QString::fromUtf8(fixture::FactorOne));
+    QCOMPARE(w.form.Faktor_zwei->text(), QString::fromUtf8(fixture::FactorTwo));
     QCOMPARE(w.form.Label1->text(), QStringLiteral("*"));
     QCOMPARE(w.form.Button1->text(), QStringLiteral("berechnen"));
     for (const TRichEdit *column : {w.form.RE, w.form.RE2, w.form.RE3})
         QVERIFY(column->document()->isEmpty());
     QTRY_COMPARE(QApplication::focusWidget(), w.form.Faktor_eins);
-    QCOMPARE(w.form.Faktor_eins->selectedText(), QStringLiteral("149"));
+    QCOMPARE(w.form.Faktor_eins->selectedText(), QString::fromUtf8(fixture::FactorOne));
     QVERIFY(w.form.windowTitle().startsWith(QStringLiteral("Multiplizieren durch Halbieren")));
     QCOMPARE(w.form.pos(), QPoint(183, 7));
     QVERIFY(w.form.RE->isReadOnly());
@@ -309,17 +310,24 @@ void TestRechenblatt::workedExample()
     Window w;
     QVERIFY(w.ok);
     w.press();
-    const QList<Line> halving{{"149", black}, {"74", red}, {"37", black}, {"18", red},
-                              {"9", black},   {"4", red},  {"2", red},    {"1", black}};
-    const QList<Line> doubling{{"24", black},  {"48", red},  {"96", black}, {"192", red},
-                               {"384", black}, {"768", red}, {"1536", red}, {"3072", black}};
-    const QList<Line> sums{
-        {"24", black},  {}, {"120", black}, {}, {"504", black}, {}, {}, {"3576", black},
-        {"====", black}};
+    QList<Line> halving;
+    QList<Line> doubling;
+    QList<Line> sums;
+    const auto colours = fixture::Lines(fixture::Colours);
+    const auto halvingLines = fixture::Lines(fixture::Halving);
+    const auto doublingLines = fixture::Lines(fixture::Doubling);
+    for (std::size_t row = 0; row < colours.size(); ++row) {
+        const QColor colour = colours[row] == "red" ? red : black;
+        halving << Line{QString::fromStdString(halvingLines[row]), colour};
+        doubling << Line{QString::fromStdString(doublingLines[row]), colour};
+    }
+    // The sums: black where there is one, and the end of the table.
+    for (const std::string &sum : fixture::Lines(fixture::Sums))
+        sums << (sum.empty() ? Line{} : Line{QString::fromStdString(sum), black});
     QCOMPARE(linesOf(w.form.RE), halving);
     QCOMPARE(linesOf(w.form.RE2), doubling);
     QCOMPARE(linesOf(w.form.RE3), sums);
-    QCOMPARE(w.form.Faktor_eins->text(), QStringLiteral("149"));
+    QCOMPARE(w.form.Faktor_eins->text(), QString::fromUtf8(fixture::FactorOne));
 }
 
 void TestRechenblatt::tables_data()
@@ -464,7 +472,7 @@ void TestRechenblatt::refusedWhenLeaving()
     }
 
     QTRY_COMPARE(watcher.boxes.size(), 1);
-    QCOMPARE(watcher.boxes.front().text, QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"));
+    QCOMPARE(watcher.boxes.front().text, QString::fromUtf8(fixture::Refusal));
     QCOMPARE(watcher.boxes.front().icon, QMessageBox::NoIcon);
     QCOMPARE(field->text(), QString());
     QTRY_VERIFY(field->hasFocus());
@@ -493,7 +501,7 @@ void TestRechenblatt::refusedPressOnButtonDoesNotCalculate()
     BoxWatcher watcher(BoxWatcher::Close::ClickOk);
     w.press();
     QCOMPARE(watcher.boxes.size(), 1);
-    QCOMPARE(watcher.boxes.front().text, QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"));
+    QCOMPARE(watcher.boxes.front().text, QString::fromUtf8(fixture::Refusal));
     QTRY_VERIFY(w.form.Faktor_zwei->hasFocus());
     // No conversion error follows: the press that was refused did not reach the button.
     Window::expectTable(w.form, 149, 24);

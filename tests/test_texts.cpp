@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace vcl;
@@ -85,8 +86,9 @@ TEST_P(Title, IsTheNameBeforeItsFirstDotWithTheRestLowered)
         return c == u'/' || c == u'\\';
     };
     const auto lower = [](std::u16string text) {
-        for (char16_t &c : text)
-            c = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+        std::transform(text.begin(), text.end(), text.begin(), [](char16_t c) {
+            return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+        });
         return text;
     };
     EXPECT_EQ(TitleText(GetParam().in, separator, lower), GetParam().out);

@@ -42,10 +42,11 @@ wait_for() {
     done
 }
 
-# The worked example's columns, as copied out of them.
-expected_halving=$'149\n74\n37\n18\n9\n4\n2\n1'
-expected_doubling=$'24\n48\n96\n192\n384\n768\n1536\n3072'
-expected_sums=$'24\n\n120\n\n504\n\n\n3576\n===='
+# The worked example and the refusals' texts; the columns as copied out of them, a line each.
+source "$(dirname "${BASH_SOURCE[0]}")/worked_example.txt"
+expected_halving=${HALVING//|/$'\n'}
+expected_doubling=${DOUBLING//|/$'\n'}
+expected_sums=${SUMS//|/$'\n'}
 
 # red_pixels IMAGE X Y WIDTH HEIGHT: how many clearly red pixels the rectangle holds.
 red_pixels() {

@@ -117,7 +117,7 @@ source tests/windows_msi.sh
 
 start_program || finish "windows"
 expect "start: the focus is in the first field" "$(probe focus)" Faktor_eins
-expect "start: the first field" "$(probe text Faktor_eins)" 149
+expect "start: the first field" "$(probe text Faktor_eins)" "$FACTOR_ONE"
 # Nothing of accessibility is loaded for a user without assistive technology; a screen
 # reader's first question loads it.
 sleep 1
@@ -126,9 +126,9 @@ expect "a screen reader's first question is answered" "$(probe ask Faktor_eins)"
 expect "after the first question the names are given" "$(probe loaded oleacc.dll)" loaded
 # --- The worked example, by a click, and its colours.
 click Button1
-expect "worked example: halving column" "$(probe text RE)" "149|74|37|18|9|4|2|1|"
-expect "worked example: doubling column" "$(probe text RE2)" "24|48|96|192|384|768|1536|3072|"
-expect "worked example: sum column" "$(probe text RE3)" "24||120||504|||3576|====|"
+expect "worked example: halving column" "$(probe text RE)" "$HALVING|"
+expect "worked example: doubling column" "$(probe text RE2)" "$DOUBLING|"
+expect "worked example: sum column" "$(probe text RE3)" "$SUMS|"
 import -window root "$scratch/screen.png"
 # The window alone, as the README shows it.
 [ -n "${SCREENSHOT_DIR:-}" ] && import -window "$win" "$SCREENSHOT_DIR/windows-worked-example.png"
@@ -149,7 +149,7 @@ key ctrl+a
 type_text abc
 key Tab
 if wait_for 5 box_open; then
-    expect "refusal by Tab: the box" "$(probe box)" "rechenblatt: Bitte nur Zahlen <= 1000 eingeben"
+    expect "refusal by Tab: the box" "$(probe box)" "rechenblatt: $REFUSAL"
     key Return
     wait_for 5 sh -c "! tests/wine.sh '$prefix' '$PWD/build/windows/tests/probe.exe' box | grep -q :"
     expect "refusal by Tab: the field was emptied" "$(probe text Faktor_eins)" ""
@@ -180,7 +180,7 @@ if wait_for 5 box_open; then
     key Return
     sleep 0.5
     expect "refused press: nothing was calculated" "$(probe box)" none
-    expect "refused press: the columns are as they were" "$(probe text RE)" "149|74|37|18|9|4|2|1|"
+    expect "refused press: the columns are as they were" "$(probe text RE)" "$HALVING|"
 else
     fail "refused press: no box"
 fi
@@ -333,7 +333,7 @@ if WINE_DLL_OVERRIDES=msftedit=n,b start_program; then
         fail "planted library: Rechenblatt loaded the library planted beside it"
     click Button1
     expect "planted library: the system's rich edit shows the columns" "$(probe text RE)" \
-        "149|74|37|18|9|4|2|1|"
+        "$HALVING|"
     stop_program
 fi
 exe=$program_exe
@@ -403,7 +403,7 @@ for setting in "120 125 170 32" "192 180 240 45"; do
             [ -n "$sums" ] && break
             sleep 1
         done
-        expect "$ppi ppi: the worked example" "$sums" "24||120||504|||3576|====|"
+        expect "$ppi ppi: the worked example" "$sums" "$SUMS|"
         [ -n "${SCREENSHOT_DIR:-}" ] && import -window "$win" "$SCREENSHOT_DIR/windows-${ppi}ppi.png"
         stop_program
     }

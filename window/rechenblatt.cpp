@@ -7,8 +7,8 @@
 #include "calc/halving_table.h"
 #include "vcl/button.h"
 #include "vcl/core/dialogs.h"
-#include "vcl/edit.h"
 #include "vcl/core/graphics.h"
+#include "vcl/edit.h"
 #include "vcl/label.h"
 #include "vcl/richedit.h"
 

@@ -1,8 +1,8 @@
 // The main window: two factor fields, "berechnen" and the three columns of the table.
 #pragma once
 
-#include "vcl/form.h"
 #include "vcl/core/sysutils.h"
+#include "vcl/form.h"
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 
 #include "calc/factor_check.h"
 #include "calc/halving_table.h"
+#include "worked_example.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,7 +14,6 @@ namespace model {
 
 namespace {
 
-const char *const RefusalText = "Bitte nur Zahlen <= 1000 eingeben";
 const char *const Black = "black";
 const char *const Red = "red";
 // The letter the input method holds pending.
@@ -214,8 +214,8 @@ std::string firstDifference(const Observation &expected, const Observation &actu
 
 WindowModel::WindowModel(Platform platform) : m_platform(std::move(platform))
 {
-    setText(m_eins, "149");
-    setText(m_zwei, "24");
+    setText(m_eins, fixture::FactorOne);
+    setText(m_zwei, fixture::FactorTwo);
     // The window opens with the focus in the first field and its text selected, as if entered
     // by Tab.
     m_eins.select();
@@ -265,7 +265,7 @@ bool WindowModel::moveFocus(Control target, bool selectOnEntry)
         if (!calc::CheckFactorText(leaving->text)) {
             // The refusal: the box, over the refused text; then the field emptied and the focus
             // kept; the move is abandoned.
-            m_boxes.push_back(box(RefusalText, "none"));
+            m_boxes.push_back(box(fixture::Refusal, "none"));
             setText(*leaving, "");
             return false;
         }
@@ -352,9 +352,7 @@ void WindowModel::press()
     m_columns.fill(Column{});
     for (const Field *f : {&m_eins, &m_zwei}) {
         if (!calc::ParseIntText(f->text)) {
-            std::string message = "'";
-            message.append(f->text).append("' ist kein gültiger Integerwert.");
-            m_boxes.push_back(box(message, "error"));
+            m_boxes.push_back(box(fixture::NotAnIntegerMessage(f->text), "error"));
             return;
         }
     }

@@ -5,9 +5,11 @@ WebKitGTK through WebKitWebDriver. Every action is the driver's own, so trusted 
 Keys are named as the DOM names them ('Tab', 'Enter', 'NumpadEnter', 'Escape', ' ', 'End',
 'Shift') or are single characters. Points are viewport coordinates in CSS pixels.
 """
+import contextlib
 import json
 import os
 import subprocess
+import time
 import unittest
 
 from selenium import webdriver
@@ -124,6 +126,9 @@ class Selenium:
     def system_keys(self, *keys):
         raise Unsupported('%s is not driven on an X display with an input method' % self.name)
 
+    def input_method(self, name):
+        raise Unsupported('%s is not driven on an X display with an input method' % self.name)
+
     def screenshot(self, path):
         self.driver.save_screenshot(path)
 
@@ -184,6 +189,29 @@ class WebKit(Selenium):
 
     def preload(self, script):
         raise Unsupported('WebKitWebDriver runs no script ahead of a page')
+
+    @contextlib.contextmanager
+    def input_method(self, name):
+        """The display's input method switched to ibus's engine name, and back after."""
+        if not os.environ.get('WEB_INPUT_METHOD'):
+            raise Unsupported('no input method runs on this display')
+        before = subprocess.run(['ibus', 'engine'], capture_output=True, text=True).stdout.strip()
+
+        def use(engine):
+            # `ibus engine NAME` may fail although it set the engine: it is read back.
+            for _ in range(30):
+                subprocess.run(['ibus', 'engine', engine], capture_output=True)
+                if subprocess.run(['ibus', 'engine'], capture_output=True,
+                                  text=True).stdout.strip() == engine:
+                    return
+                time.sleep(0.2)
+            raise AssertionError('ibus did not take the engine %s' % engine)
+
+        use(name)
+        try:
+            yield
+        finally:
+            use(before)
 
     def system_keys(self, *keys):
         """Keys typed on the X display, through whatever input method it has (xdotool's names)."""
@@ -273,6 +301,9 @@ class Firefox:
         raise Unsupported('Firefox has no DevTools protocol here')
 
     def system_keys(self, *keys):
+        raise Unsupported('Firefox is not driven on an X display with an input method')
+
+    def input_method(self, name):
         raise Unsupported('Firefox is not driven on an X display with an input method')
 
     def preload(self, script):

@@ -2,8 +2,8 @@
 // counted, and a reset that the page's player calls.
 #include "vcl/application.h"
 #include "vcl/button.h"
-#include "vcl/edit.h"
 #include "vcl/core/graphics.h"
+#include "vcl/edit.h"
 #include "vcl/richedit.h"
 #include "window/rechenblatt.h"
 

@@ -17,6 +17,9 @@ import unittest
 import engines
 from engines import Unsupported
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import worked_example  # noqa: E402 (found beside the tests, above this folder)
+
 ARGS = sys.argv[1:]
 ENGINE_NAME = 'chromium'
 if ARGS[:1] == ['--engine']:
@@ -24,7 +27,7 @@ if ARGS[:1] == ['--engine']:
 ENGINE = engines.ENGINES[ENGINE_NAME]
 SITE = os.path.abspath(ARGS[0]) if ARGS else 'build/web/site'
 SHOTS = ARGS[1] if len(ARGS) > 1 else None
-REFUSAL = 'Bitte nur Zahlen <= 1000 eingeben'
+REFUSAL = worked_example.REFUSAL
 OTHERS = ['Faktor_zwei', 'Button1', 'RE', 'RE2', 'RE3']
 BLACK = 'rgb(0, 0, 0)'
 RED = 'rgb(255, 0, 0)'
@@ -179,13 +182,12 @@ class WorkedExample(Page):
     def test_press_of_berechnen_fills_the_columns_in_their_colours(self):
         self.click('Button1')
         self.wait_until(lambda: len(self.lines('RE3')) == 9)
-        halving = [149, 74, 37, 18, 9, 4, 2, 1]
-        doubling = [24, 48, 96, 192, 384, 768, 1536, 3072]
-        colours = [BLACK, RED, BLACK, RED, BLACK, RED, RED, BLACK]
-        self.assertEqual(self.lines('RE'), [[str(h), c] for h, c in zip(halving, colours)])
-        self.assertEqual(self.lines('RE2'), [[str(d), c] for d, c in zip(doubling, colours)])
-        self.assertEqual([line[0] for line in self.lines('RE3')],
-                         ['24', '', '120', '', '504', '', '', '3576', '===='])
+        colours = [RED if colour == 'red' else BLACK for colour in worked_example.COLOURS]
+        self.assertEqual(self.lines('RE'), [list(line) for line in zip(worked_example.HALVING,
+                                                                       colours)])
+        self.assertEqual(self.lines('RE2'), [list(line) for line in zip(worked_example.DOUBLING,
+                                                                        colours)])
+        self.assertEqual([line[0] for line in self.lines('RE3')], worked_example.SUMS)
         self.assertEqual(self.lines('RE3')[-1][1], BLACK)
         self.assertEqual(self.lines('RE3')[-2][1], BLACK)
         if SHOTS:
@@ -350,7 +352,7 @@ class Refusal(Page):
         self.js("document.getElementById('Faktor_zwei').value = 'abc'")
         self.click('Button1')
         box = self.wait_box()
-        self.assertEqual(box, ['rechenblatt', "'abc' ist kein gültiger Integerwert.", True,
+        self.assertEqual(box, ['rechenblatt', worked_example.not_an_integer('abc'), True,
                                'alertdialog'])
         try:
             self.assertEqual(self.engine.accessible('dialog.box .box-icon-error'),
@@ -415,7 +417,7 @@ class Refusal(Page):
         # accent to it: the field's exit sees it, and it goes nowhere else.
         for name, leave in (('Tab', lambda: self.engine.system_keys('Tab')),
                             ('a click', lambda: self.click('Faktor_zwei'))):
-            with self.subTest(leave=name):
+            with self.subTest(leave=name), self.engine.input_method('m17n:t:latn-post'):
                 self.open()
                 self.engine.system_keys('End', 'a')
                 self.wait_until(lambda: self.value('Faktor_eins') == '149a')

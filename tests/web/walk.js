@@ -84,13 +84,19 @@
         pointerAway();
         const buttons = button === 0 ? 1 : button === 2 ? 2 : 4;
         for (let detail = 1; detail <= count; ++detail) {
+            // Whether this press enters the control: the program may move the focus there
+            // itself while the press goes on.
+            const entering = focusable(el) && document.activeElement !== el;
             const down = send(el, 'pointerdown',
                               {pointerType: 'mouse', button, buttons, detail}, PointerEvent);
             const mouseDown = send(el, 'mousedown', {button, buttons, detail});
             if (down && mouseDown && !Module.vclBox) {
+                // A press of any button that enters a field places its caret where it lands; in
+                // a control that has the focus already, only the left button's does.
                 if (focusable(el) && document.activeElement !== el)
                     el.focus();
-                if (button === 0 && document.activeElement === el)
+                if (document.activeElement === el &&
+                    (button === 0 || (entering && el.tagName === 'INPUT')))
                     placeCaret(el);
             }
             if (button === 2 && send(el, 'contextmenu', {button, buttons, detail}))

@@ -3,8 +3,8 @@
 
 #include "vcl/application.h"
 #include "vcl/button.h"
-#include "vcl/core/placement.h"
 #include "vcl/core/dialogs.h"
+#include "vcl/core/placement.h"
 #include "vcl/edit.h"
 #include "vcl/form.h"
 #include "vcl/formscreen.h"

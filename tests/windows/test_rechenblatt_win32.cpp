@@ -5,6 +5,7 @@
 #include "vcl/edit.h"
 #include "vcl/richedit.h"
 #include "window/rechenblatt.h"
+#include "worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,8 @@ protected:
 
 TEST_F(Window, StartState)
 {
-    EXPECT_EQ(form.Faktor_eins->Text(), L"149");
-    EXPECT_EQ(form.Faktor_zwei->Text(), L"24");
+    EXPECT_EQ(form.Faktor_eins->Text(), FromUtf8(fixture::FactorOne));
+    EXPECT_EQ(form.Faktor_zwei->Text(), FromUtf8(fixture::FactorTwo));
     for (const TRichEdit *column : {form.RE, form.RE2, form.RE3})
         EXPECT_EQ(column->Text(), L"");
     wchar_t caption[256] = {};
@@ -48,9 +49,16 @@ TEST_F(Window, StartState)
 TEST_F(Window, WorkedExample)
 {
     press();
-    EXPECT_EQ(form.RE->Text(), L"149\n74\n37\n18\n9\n4\n2\n1\n");
-    EXPECT_EQ(form.RE2->Text(), L"24\n48\n96\n192\n384\n768\n1536\n3072\n");
-    EXPECT_EQ(form.RE3->Text(), L"24\n\n120\n\n504\n\n\n3576\n====\n");
+    // A column's text: its lines, each ended by a line break.
+    const auto text = [](const char *column) {
+        String lines;
+        for (const std::string &line : fixture::Lines(column))
+            lines += FromUtf8(line) + L"\n";
+        return lines;
+    };
+    EXPECT_EQ(form.RE->Text(), text(fixture::Halving));
+    EXPECT_EQ(form.RE2->Text(), text(fixture::Doubling));
+    EXPECT_EQ(form.RE3->Text(), text(fixture::Sums));
 }
 
 TEST_F(Window, FirstFactorOneOrLessEmptiesTheColumns)
@@ -86,7 +94,7 @@ TEST_P(Refused, WhenLeavingTheBoxEmptiesTheFieldAndKeepsTheFocus)
     ASSERT_TRUE(processUntil([&] { return !boxes.boxes.empty(); }));
     processFor(100);
     EXPECT_EQ(boxes.boxes.front().title, L"test_rechenblatt_win32");
-    EXPECT_EQ(boxes.boxes.front().text, L"Bitte nur Zahlen <= 1000 eingeben");
+    EXPECT_EQ(boxes.boxes.front().text, FromUtf8(fixture::Refusal));
     EXPECT_FALSE(boxes.boxes.front().errorIcon);
     EXPECT_EQ(form.Faktor_eins->Text(), L"");
     EXPECT_EQ(GetFocus(), form.Faktor_eins->Handle());

@@ -12,14 +12,8 @@ TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(false);
     setDefault(false);
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        // A press that did not come through the focus (an assistive technology's, or the
-        // program's) takes it first, as a click would: a refused move presses nothing.
-        if (auto *form = qobject_cast<TForm *>(window()); form && !form->PrepareInput(this))
-            return;
-        if (OnClick)
-            CallHandler([this] { OnClick(this); });
-    });
+    connect(this, &QAbstractButton::clicked, this,
+            [this] { Clicked(qobject_cast<TForm *>(window())); });
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)

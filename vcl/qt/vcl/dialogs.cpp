@@ -130,5 +130,4 @@ void ShowException(const QString &Message)
     runBox(QMessageBox::Critical, MessageWithFullStop(Message));
 }
 
-
 } // namespace vcl

@@ -28,12 +28,6 @@ void TEdit::SetFocus()
     selectAll();
 }
 
-void TEdit::DoExit()
-{
-    if (OnExit)
-        OnExit(this);
-}
-
 void TEdit::CommitPendingInput()
 {
     if (m_pendingInput.isEmpty())

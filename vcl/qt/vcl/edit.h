@@ -1,6 +1,7 @@
 // A single-line edit field.
 #pragma once
 
+#include "vcl/core/controlevents.h"
 #include "vcl/core/sysutils.h"
 
 #include <QLineEdit>
@@ -10,7 +11,7 @@ namespace vcl {
 // The field takes no drops, and an assistive technology edits it only as the user would, once
 // it holds the focus: its text changes only by what is typed into it while it has the focus,
 // so the form's exit event sees every change before the focus can leave.
-class TEdit : public QLineEdit, public TObject
+class TEdit : public QLineEdit, public TObject, public TExitEvent<TEdit>
 {
     Q_OBJECT
 
@@ -25,15 +26,10 @@ public:
     // Called from this field's own exit event, it keeps the focus here and abandons the move.
     void SetFocus();
 
-    // Runs the exit event; the form calls it before the focus leaves the field.
-    void DoExit();
-
     // Commits text that an input method still holds pending to this field, as the next key
     // would. The form calls it before the exit event, so that the event sees all that was
     // typed, and the text cannot follow the focus into another control.
     void CommitPendingInput();
-
-    TNotifyEvent OnExit;
 
 protected:
     void inputMethodEvent(QInputMethodEvent *event) override;

@@ -178,7 +178,7 @@ TFormCore::Control TFormInput::FocusedControl() const
 
 bool TFormInput::HasExit(Control control) const
 {
-    return qobject_cast<const TEdit *>(widgetOf(control)) != nullptr;
+    return IsField(control);
 }
 
 bool TFormInput::IsLive(Control control) const
@@ -198,11 +198,7 @@ TFormCore::Control TFormInput::FirstInTabOrder() const
 
 bool TFormInput::RunExit(Control field)
 {
-    auto *edit = static_cast<TEdit *>(widgetOf(field));
-    // What an input method still holds pending was typed into this field: the check sees it,
-    // and it can follow the focus nowhere else.
-    edit->CommitPendingInput();
-    return CallHandler([edit] { edit->DoExit(); });
+    return RunFieldExit(field);
 }
 
 void TFormInput::SetNativeFocus(Control control, TFocusCause cause)

@@ -1,7 +1,7 @@
 // A form's input: the toolkit's events that can move the focus, turned into the core's calls.
 #pragma once
 
-#include "vcl/core/formcore.h"
+#include "vcl/core/forminputbase.h"
 
 #include <QPoint>
 #include <QString>
@@ -15,6 +15,7 @@ class QWidget;
 
 namespace vcl {
 
+class TEdit;
 class TForm;
 
 // Everything that enters the focus rule on the toolkit enters here: the window's presses,
@@ -22,13 +23,14 @@ class TForm;
 // focus set from anywhere else: an assistive technology, another part of the program), and the
 // program's and assistive technology's requests. It also drops the echo with which some input
 // methods commit text a second time.
-class TFormInput : private TFormCore::Platform
+class TFormInput : public TFormInputBase<QWidget, TEdit>
 {
 public:
     explicit TFormInput(TForm &form);
     TFormInput(const TFormInput &) = delete;
     TFormInput &operator=(const TFormInput &) = delete;
 
+    // The program's and assistive technology's requests, for the control Control is part of.
     bool FocusControl(QWidget *Control);
     bool PrepareInput(QWidget *Control);
     void ExpectInputEcho(const QString &text);
@@ -41,12 +43,10 @@ public:
     bool FilterControlEvent(QWidget *widget, QWidget *control, QEvent *event);
     // Tab or Shift+Tab, which toolkitMove carries out; returns whether the key was used.
     bool TabMove(const std::function<bool()> &toolkitMove);
-    // The form is shown; a control goes away.
-    void Shown() { m_core.Shown(); }
+    // A control goes away.
     void Forget(const QObject *control) { m_core.Forget(control); }
 
 private:
-    using Control = TFormCore::Control;
     Control FocusedControl() const override;
     bool HasExit(Control control) const override;
     bool IsLive(Control control) const override;
@@ -62,7 +62,6 @@ private:
     bool isInputEcho(QEvent *event);
 
     TForm &m_form;
-    TFormCore m_core{*this};
     // The move that was turned away is made once the toolkit is done with its own.
     QTimer m_turnedAwayTimer;
     // The text an input method may send once more, until the timer runs out.

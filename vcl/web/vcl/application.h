@@ -1,8 +1,8 @@
 // The application object and its title.
 #pragma once
 
-#include "vcl/core/formlist.h"
 #include "vcl/core/dialogs.h"
+#include "vcl/core/formlist.h"
 #include "vcl/core/handler.h"
 #include "vcl/core/sysutils.h"
 
@@ -34,6 +34,5 @@ public:
 private:
     static inline TApplication *s_instance = nullptr;
 };
-
 
 } // namespace vcl

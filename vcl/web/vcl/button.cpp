@@ -20,12 +20,7 @@ void TButton::SetText(const String &Text)
 
 void TButton::Click()
 {
-    // A press that did not come through the focus takes it first, as a click would: a refused
-    // move presses nothing.
-    if (!m_form->PrepareInput(this))
-        return;
-    if (OnClick)
-        CallHandler([this] { OnClick(this); });
+    Clicked(m_form);
 }
 
 } // namespace vcl

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/control.h"
+#include "vcl/core/controlevents.h"
 
 namespace vcl {
 
@@ -9,7 +10,7 @@ namespace vcl {
 // the focus; never a default button. A press that does not come through the focus (assistive
 // technology's, the program's) moves the focus to the button first, through the form's exit
 // rule.
-class TButton : public TWinControl
+class TButton : public TWinControl, public TClickEvent<TButton>
 {
 public:
     explicit TButton(TWinControl *parent);
@@ -17,8 +18,6 @@ public:
     void SetText(const String &Text);
     // Presses the button as a click does.
     void Click();
-
-    TNotifyEvent OnClick;
 };
 
 } // namespace vcl

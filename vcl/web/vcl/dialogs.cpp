@@ -5,100 +5,14 @@
 #include "vcl/core/placement.h"
 #include "vcl/core/texts.h"
 
-#include <emscripten.h>
-
-// clang-format off
-// Opens the box; returns its size, width in the low half and height in the high one.
-EM_JS(int, vcl_box_open, (const char16_t *caption, const char16_t *text, int error), {
-    const box = document.createElement('dialog');
-    box.className = 'box';
-    box.setAttribute('role', 'alertdialog');
-    box.setAttribute('aria-modal', 'true');
-    const title = document.createElement('div');
-    title.className = 'box-caption';
-    title.id = 'box-caption';
-    title.textContent = UTF16ToString(caption);
-    const body = document.createElement('div');
-    body.className = 'box-body';
-    if (error) {
-        const icon = document.createElement('div');
-        icon.className = 'box-icon-error';
-        icon.setAttribute('role', 'img');
-        icon.setAttribute('aria-label', 'Fehler');
-        body.appendChild(icon);
-    }
-    const message = document.createElement('div');
-    message.className = 'box-text';
-    message.id = 'box-text';
-    message.textContent = UTF16ToString(text);
-    body.appendChild(message);
-    const ok = document.createElement('button');
-    ok.type = 'button';
-    ok.className = 'box-ok';
-    ok.textContent = 'OK';
-    box.setAttribute('aria-labelledby', 'box-caption');
-    box.setAttribute('aria-describedby', 'box-text');
-    box.append(title, body, ok);
-    // Enter presses OK wherever the focus is in the box; Esc closes it as OK does. The box's
-    // only button keeps the focus, as on the desktop: Tab and Shift+Tab (judged by the key's
-    // code, which every engine sends) stay on it, and a press on the box or behind it does not
-    // take the focus away, so that Enter and Space still close the box.
-    box.addEventListener('keydown', e => {
-        if (e.key === 'Enter' && !e.isComposing) {
-            e.preventDefault();
-            box.close();
-        } else if ((e.key === 'Tab' || e.code === 'Tab') && !e.isComposing) {
-            e.preventDefault();
-            ok.focus();
-        }
-    });
-    box.addEventListener('mousedown', e => {
-        if (e.target !== ok)
-            e.preventDefault();
-    });
-    // Whatever still moves the focus (an assistive tool, a script) finds it brought back.
-    ok.addEventListener('blur', () => setTimeout(() => {
-        if (box.open && document.activeElement !== ok)
-            ok.focus();
-    }, 0));
-    ok.addEventListener('click', () => box.close());
-    Module.vclBoxElement = box;
-    Module.vclBoxReturnFocus = document.activeElement;
-    // Until the box is closed, the page's input does not reach the program.
-    Module.vclBox = true;
-    Module.vclAfterBox = Module.vclAfterBox || [];
-    document.body.appendChild(box);
-    box.showModal();
-    ok.focus();
-    return box.offsetWidth | (box.offsetHeight << 16);
-});
-
-EM_JS(void, vcl_box_place, (int left, int top), {
-    const box = Module.vclBoxElement;
-    box.style.margin = '0';
-    box.style.left = left + 'px';
-    box.style.top = top + 'px';
-});
-
-EM_ASYNC_JS(void, vcl_box_wait, (), {
-    const box = Module.vclBoxElement;
-    await new Promise(resolve => box.addEventListener('close', resolve, {once: true}));
-    box.remove();
-    // The focus is back where it was before the box, as when a desktop window is active again.
-    const back = Module.vclBoxReturnFocus;
-    if (back && back.isConnected)
-        back.focus({preventScroll: true});
-    Module.vclBoxElement = null;
-    Module.vclBox = false;
-    // What waited for the box (a move that was turned away) comes next.
-    const after = Module.vclAfterBox.splice(0);
-    if (after.length)
-        setTimeout(() => after.forEach(f => f()), 0);
-});
-
-EM_JS(int, vcl_page_width, (), { return document.documentElement.clientWidth; });
-EM_JS(int, vcl_page_height, (), { return document.documentElement.clientHeight; });
-// clang-format on
+// The page's side, in dialogs.js.
+extern "C" {
+int vcl_box_open(const char16_t *caption, const char16_t *text, int error);
+void vcl_box_place(int left, int top);
+void vcl_box_wait();
+int vcl_page_width();
+int vcl_page_height();
+}
 
 namespace vcl {
 
@@ -127,6 +41,5 @@ void ShowException(const String &Message)
 {
     runBox(MessageWithFullStop(Message), true);
 }
-
 
 } // namespace vcl

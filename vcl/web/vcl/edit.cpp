@@ -41,12 +41,6 @@ void TEdit::SelectAll()
     m_element.call<void>("select");
 }
 
-void TEdit::DoExit()
-{
-    if (OnExit)
-        OnExit(this);
-}
-
 void TEdit::CommitPendingInput()
 {
     // The browser commits an input method's composition when the field loses the focus; the

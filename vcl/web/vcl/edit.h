@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/control.h"
+#include "vcl/core/controlevents.h"
 
 namespace vcl {
 
@@ -9,7 +10,7 @@ namespace vcl {
 // technology, another script) does so only once the focus is in it: its text changes only by
 // what is typed into it while it has the focus, so the form's exit event sees every change
 // before the focus can leave.
-class TEdit : public TWinControl
+class TEdit : public TWinControl, public TExitEvent<TEdit>
 {
 public:
     explicit TEdit(TWinControl *parent);
@@ -21,13 +22,9 @@ public:
     // Called from this field's own exit event, it keeps the focus here and abandons the move.
     void SetFocus();
     void SelectAll();
-    // Runs the exit event; the form calls it before the focus leaves the field.
-    void DoExit();
     // Commits text that an input method still holds pending to this field. The form calls it
     // before the exit event.
     void CommitPendingInput();
-
-    TNotifyEvent OnExit;
 };
 
 } // namespace vcl

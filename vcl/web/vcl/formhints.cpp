@@ -1,68 +1,12 @@
 // A form's hints: a tooltip element, with the form's delays.
 #include "vcl/formhints.h"
 
-#include <emscripten.h>
-
-// clang-format off
-EM_JS(void, vcl_hints_install, (vcl::TFormHints *hints, emscripten::EM_VAL formHandle, int pause,
-                                int hidePause), {
-    const form = Emval.toValue(formHandle);
-    const tip = document.createElement('div');
-    tip.className = 'hint';
-    tip.setAttribute('role', 'tooltip');
-    tip.hidden = true;
-    document.body.appendChild(tip);
-    let showTimer = 0, hideTimer = 0, resting = null, x = 0, y = 0;
-    const hide = () => {
-        clearTimeout(showTimer);
-        clearTimeout(hideTimer);
-        tip.hidden = true;
-    };
-    const show = () => {
-        tip.textContent = resting.getAttribute('aria-description');
-        tip.hidden = false;
-        // Below the pointer, kept inside the page.
-        const width = tip.offsetWidth, height = tip.offsetHeight;
-        tip.style.left = Math.max(0, Math.min(x, innerWidth - width)) + 'px';
-        tip.style.top = (y + 20 + height > innerHeight ? y - height - 4 : y + 20) + 'px';
-        hideTimer = setTimeout(hide, hidePause);
-    };
-    const on = [
-        [form, 'pointermove', e => {
-            if (e.pointerType === 'touch' || Module.vclBox)
-                return;
-            const el = e.target.closest('[aria-description]');
-            x = e.clientX;
-            y = e.clientY;
-            if (el === resting)
-                return;
-            hide();
-            resting = el;
-            if (el)
-                showTimer = setTimeout(show, pause);
-        }],
-        [form, 'pointerleave', () => { hide(); resting = null; }],
-        [document, 'keydown', hide],
-        [document, 'pointerdown', hide],
-    ];
-    for (const item of on)
-        item[0].addEventListener(item[1], item[2], true);
-    Module.vclHints = Module.vclHints || {};
-    Module.vclHints[hints] = () => {
-        hide();
-        tip.remove();
-        for (const item of on)
-            item[0].removeEventListener(item[1], item[2], true);
-    };
-});
-
-EM_JS(void, vcl_hints_uninstall, (vcl::TFormHints *hints), {
-    if (Module.vclHints && Module.vclHints[hints]) {
-        Module.vclHints[hints]();
-        delete Module.vclHints[hints];
-    }
-});
-// clang-format on
+// The page's side, in formhints.js.
+extern "C" {
+void vcl_hints_install(vcl::TFormHints *hints, emscripten::EM_VAL formHandle, int pause,
+                       int hidePause);
+void vcl_hints_uninstall(vcl::TFormHints *hints);
+}
 
 namespace vcl {
 

@@ -1,10 +1,11 @@
 // A form's input: the page's events that can move the focus, turned into the core's calls.
 #pragma once
 
-#include "vcl/core/formcore.h"
+#include "vcl/core/forminputbase.h"
 
 namespace vcl {
 
+class TEdit;
 class TForm;
 class TWinControl;
 
@@ -12,7 +13,7 @@ class TWinControl;
 // (capturing, so that they judge before the browser acts) hand each event to Input(), which
 // answers whether the event is used up. While a box is open the form takes no input, and the
 // listeners do not call in.
-class TFormInput : private TFormCore::Platform
+class TFormInput : public TFormInputBase<TWinControl, TEdit>
 {
 public:
     // What the listeners hand in.
@@ -38,13 +39,7 @@ public:
     // One event of the page; true when it is used up.
     bool Input(Event event, TWinControl *control, bool flag);
 
-    bool FocusControl(TWinControl *Control) { return m_core.FocusControl(Control); }
-    bool PrepareInput(TWinControl *Control) { return m_core.PrepareInput(Control); }
-    void Shown() { m_core.Shown(); }
-    TWinControl *HeldControl() const;
-
 private:
-    using Control = TFormCore::Control;
     Control FocusedControl() const override;
     bool HasExit(Control control) const override;
     bool IsLive(Control control) const override;
@@ -55,12 +50,9 @@ private:
     void MoveLater() override;
     void TellFocus(Control control) override;
 
-    TWinControl *nextInTabOrder(TWinControl *from, bool backward) const;
-    void moveByTab(bool backward);
     void focusElement(TWinControl *control);
 
     TForm &m_form;
-    TFormCore m_core{*this};
 };
 
 } // namespace vcl

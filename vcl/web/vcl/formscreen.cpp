@@ -14,42 +14,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vcl_form_fit(vcl::TFormScreen *screen)
     screen->Fit();
 }
 
-// clang-format off
-EM_JS(void, vcl_screen_install, (vcl::TFormScreen *screen), {
-    const fit = () => Module._vcl_form_fit(screen);
-    const pointer = matchMedia('(pointer: coarse)');
-    addEventListener('resize', fit);
-    pointer.addEventListener('change', fit);
-    Module.vclScreens = Module.vclScreens || {};
-    Module.vclScreens[screen] = () => {
-        removeEventListener('resize', fit);
-        pointer.removeEventListener('change', fit);
-    };
-});
-
-EM_JS(int, vcl_screen_touch, (), { return matchMedia("(pointer: coarse)").matches ? 1 : 0; });
-
-// The shorter side of the smallest control a finger may aim at, as laid out unscaled. Each one's
-// height is kept from then on: a field sized by its text would not shrink exactly with the
-// window's scale (the text's size is rounded), and could come out under a finger's width.
-EM_JS(int, vcl_screen_smallest_target, (emscripten::EM_VAL window), {
-    let least = 0;
-    for (const control of Emval.toValue(window).querySelectorAll('.edit, .button, .richedit')) {
-        const side = Math.min(control.offsetWidth, control.offsetHeight);
-        control.style.minHeight = control.offsetHeight + 'px';
-        if (side > 0 && (least === 0 || side < least))
-            least = side;
-    }
-    return least;
-});
-
-EM_JS(void, vcl_screen_uninstall, (vcl::TFormScreen *screen), {
-    if (Module.vclScreens && Module.vclScreens[screen]) {
-        Module.vclScreens[screen]();
-        delete Module.vclScreens[screen];
-    }
-});
-// clang-format on
+// The page's side, in formscreen.js.
+extern "C" {
+void vcl_screen_install(vcl::TFormScreen *screen);
+int vcl_screen_touch();
+int vcl_screen_smallest_target(emscripten::EM_VAL window);
+void vcl_screen_uninstall(vcl::TFormScreen *screen);
+}
 
 namespace vcl {
 

@@ -2,9 +2,9 @@
 // (vcl/core/handler.h).
 #pragma once
 
+#include "vcl/core/dialogs.h"
 #include "vcl/core/formlist.h"
 #include "vcl/core/handler.h"
-#include "vcl/core/dialogs.h"
 #include "vcl/core/sysutils.h"
 
 #include <exception>
@@ -49,6 +49,5 @@ private:
 // Loads a library of the system's by name from the system folder only, never from the
 // program's own folder or the current one.
 HINSTANCE__ *LoadSystemLibrary(const wchar_t *Name);
-
 
 } // namespace vcl

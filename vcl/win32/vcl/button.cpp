@@ -13,12 +13,7 @@ TButton::TButton(TWinControl *parent)
 
 void TButton::Click()
 {
-    // A press that did not come through the focus (an assistive technology's, or the
-    // program's) takes it first, as a click would: a refused move presses nothing.
-    if (!m_form->PrepareInput(this))
-        return;
-    if (OnClick)
-        CallHandler([this] { OnClick(this); });
+    Clicked(m_form);
 }
 
 LRESULT TButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)

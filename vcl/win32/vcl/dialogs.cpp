@@ -79,5 +79,4 @@ void ShowException(const String &Message)
     runErrorBox(MessageWithFullStop(Message));
 }
 
-
 } // namespace vcl

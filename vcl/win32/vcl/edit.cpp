@@ -53,12 +53,6 @@ void TEdit::SelectAll()
     SendMessageW(Handle(), EM_SETSEL, 0, -1);
 }
 
-void TEdit::DoExit()
-{
-    if (OnExit)
-        OnExit(this);
-}
-
 void TEdit::CommitPendingInput()
 {
     // An input method's composition goes into the field as the next key would put it there.

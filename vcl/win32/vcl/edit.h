@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/control.h"
+#include "vcl/core/controlevents.h"
 
 namespace vcl {
 
@@ -9,7 +10,7 @@ namespace vcl {
 // it holds the focus: its text changes only by what is typed into it while it has the focus,
 // so the form's exit event sees every change before the focus can leave. Its context menu is
 // German, whatever language Windows runs in.
-class TEdit : public TWinControl
+class TEdit : public TWinControl, public TExitEvent<TEdit>
 {
 public:
     explicit TEdit(TWinControl *parent);
@@ -21,13 +22,9 @@ public:
     // Called from this field's own exit event, it keeps the focus here and abandons the move.
     void SetFocus();
     void SelectAll();
-    // Runs the exit event; the form calls it before the focus leaves the field.
-    void DoExit();
     // Commits text that an input method still holds pending to this field, as the next key
     // would. The form calls it before the exit event.
     void CommitPendingInput();
-
-    TNotifyEvent OnExit;
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -16,11 +16,6 @@ namespace {
 
 constexpr WPARAM AnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
 
-TWinControl *widgetOf(TFormCore::Control control)
-{
-    return static_cast<TWinControl *>(const_cast<void *>(control));
-}
-
 bool isButtonDown(UINT message)
 {
     switch (message) {
@@ -101,16 +96,6 @@ bool TFormInput::FilterControlMessage(TWinControl *Control, UINT Message, LRESUL
     return false;
 }
 
-bool TFormInput::FocusControl(TWinControl *Control)
-{
-    return m_core.FocusControl(Control);
-}
-
-bool TFormInput::PrepareInput(TWinControl *Control)
-{
-    return m_core.PrepareInput(Control);
-}
-
 void TFormInput::DeferInput(std::function<void()> Work)
 {
     m_deferred.push_back(std::move(Work));
@@ -127,11 +112,6 @@ void TFormInput::RunDeferredInput()
     work();
 }
 
-TWinControl *TFormInput::HeldControl() const
-{
-    return widgetOf(m_core.Held());
-}
-
 TFormCore::Control TFormInput::FocusedControl() const
 {
     return m_form.ControlOf(GetFocus());
@@ -139,34 +119,28 @@ TFormCore::Control TFormInput::FocusedControl() const
 
 bool TFormInput::HasExit(Control control) const
 {
-    return dynamic_cast<TEdit *>(widgetOf(control)) != nullptr;
+    return IsField(control);
 }
 
 bool TFormInput::IsLive(Control control) const
 {
-    const HWND handle = widgetOf(control)->Handle();
+    const HWND handle = WidgetOf(control)->Handle();
     return IsWindowEnabled(handle) && IsWindowVisible(handle);
 }
 
 TFormCore::Control TFormInput::FirstInTabOrder() const
 {
-    const auto &order = m_form.TabOrder();
-    const auto first = std::find_if(order.begin(), order.end(),
-                                    [this](TWinControl *control) { return IsLive(control); });
-    return first == order.end() ? nullptr : *first;
+    return FirstLiveIn(m_form.TabOrder());
 }
 
 bool TFormInput::RunExit(Control field)
 {
-    auto *edit = dynamic_cast<TEdit *>(widgetOf(field));
-    // What an input method still holds pending was typed into this field: the check sees it.
-    edit->CommitPendingInput();
-    return CallHandler([edit] { edit->DoExit(); });
+    return RunFieldExit(field);
 }
 
 void TFormInput::SetNativeFocus(Control control, TFocusCause cause)
 {
-    TWinControl *target = widgetOf(control);
+    TWinControl *target = WidgetOf(control);
     ::SetFocus(target->Handle());
     if (auto *edit = dynamic_cast<TEdit *>(target); edit && TFocusRule::SelectsOnEntry(cause))
         edit->SelectAll();
@@ -174,7 +148,7 @@ void TFormInput::SetNativeFocus(Control control, TFocusCause cause)
 
 void TFormInput::ReturnNativeFocus(Control control)
 {
-    ::SetFocus(widgetOf(control)->Handle());
+    ::SetFocus(WidgetOf(control)->Handle());
 }
 
 void TFormInput::MoveLater()
@@ -184,25 +158,14 @@ void TFormInput::MoveLater()
 
 void TFormInput::TellFocus(Control control)
 {
-    NotifyWinEvent(EVENT_OBJECT_FOCUS, widgetOf(control)->Handle(), OBJID_CLIENT, CHILDID_SELF);
-}
-
-TWinControl *TFormInput::nextInTabOrder(TWinControl *from, bool backward) const
-{
-    return NextInTabOrder(m_form.TabOrder(), from, backward,
-                          [this](const TWinControl *control) { return IsLive(control); });
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, WidgetOf(control)->Handle(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 void TFormInput::moveByTab(bool backward)
 {
     // The keyboard is in use: the focus is shown from now on.
     SendMessageW(m_form.Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    TWinControl *target = nextInTabOrder(m_form.ControlOf(GetFocus()), backward);
-    if (!target)
-        return;
-    m_core.Rule().Move(target, [&] {
-        SetNativeFocus(target, backward ? TFocusCause::Backtab : TFocusCause::Tab);
-    });
+    MoveByTab(m_form.TabOrder(), backward);
 }
 
 } // namespace vcl

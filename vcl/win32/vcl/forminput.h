@@ -1,7 +1,7 @@
 // A form's input: Windows' messages that can move the focus, turned into the core's calls.
 #pragma once
 
-#include "vcl/core/formcore.h"
+#include "vcl/core/forminputbase.h"
 
 #include <windows.h>
 
@@ -10,13 +10,14 @@
 
 namespace vcl {
 
+class TEdit;
 class TForm;
 class TWinControl;
 
 // Everything that enters the focus rule on Windows enters here: the message loop's presses and
 // keys, a control's focus messages (which also carry the focus set from outside, by another
 // thread or an assistive technology), and the program's and assistive technology's requests.
-class TFormInput : private TFormCore::Platform
+class TFormInput : public TFormInputBase<TWinControl, TEdit>
 {
 public:
     // Posted to the form's window to make a move that was turned away.
@@ -33,9 +34,6 @@ public:
     bool PreTranslateMessage(const MSG &Message);
     // A control's own messages, before the control sees them; true when one is used up.
     bool FilterControlMessage(TWinControl *Control, UINT Message, LRESULT &Result);
-    // The program's and assistive technology's requests.
-    bool FocusControl(TWinControl *Control);
-    bool PrepareInput(TWinControl *Control);
     // Whether input on Control would first run an exit event, whose box would keep the input's
     // sender waiting.
     bool InputRunsExit(TWinControl *Control) const { return m_core.InputRunsExit(Control); }
@@ -44,13 +42,10 @@ public:
     void DeferInput(std::function<void()> Work);
     // InputMessage arrived.
     void RunDeferredInput();
-    // The form is shown; LaterMessage arrived.
-    void Shown() { m_core.Shown(); }
+    // LaterMessage arrived.
     void MakeLaterMove() { m_core.MakeTurnedAwayMove(); }
-    TWinControl *HeldControl() const;
 
 private:
-    using Control = TFormCore::Control;
     Control FocusedControl() const override;
     bool HasExit(Control control) const override;
     bool IsLive(Control control) const override;
@@ -61,11 +56,9 @@ private:
     void MoveLater() override;
     void TellFocus(Control control) override;
 
-    TWinControl *nextInTabOrder(TWinControl *from, bool backward) const;
     void moveByTab(bool backward);
 
     TForm &m_form;
-    TFormCore m_core{*this};
     std::deque<std::function<void()>> m_deferred;
 };
 

@@ -1,0 +1,81 @@
+// What every platform's form input shares: the core it feeds, the requests it passes on, the
+// exit event it runs and the move by Tab.
+#pragma once
+
+#include "vcl/core/formcore.h"
+#include "vcl/core/handler.h"
+#include "vcl/core/taborder.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+// The base of a platform's TFormInput, which turns its native input into the core's calls and
+// implements the rest of TFormCore::Platform. Widget is the platform's control class and Edit
+// its field class, with CommitPendingInput() and DoExit().
+template <class Widget, class Edit> class TFormInputBase : protected TFormCore::Platform
+{
+public:
+    TFormInputBase(const TFormInputBase &) = delete;
+    TFormInputBase &operator=(const TFormInputBase &) = delete;
+
+    // The program's and assistive technology's requests.
+    bool FocusControl(Widget *Control) { return m_core.FocusControl(Control); }
+    bool PrepareInput(Widget *Control) { return m_core.PrepareInput(Control); }
+    // The form is shown.
+    void Shown() { m_core.Shown(); }
+    // The control that holds the focus as the rule let it in.
+    Widget *HeldControl() const { return WidgetOf(m_core.Held()); }
+
+protected:
+    using Control = TFormCore::Control;
+
+    TFormInputBase() = default;
+    ~TFormInputBase() = default;
+
+    static Widget *WidgetOf(Control control)
+    {
+        return static_cast<Widget *>(const_cast<void *>(control));
+    }
+
+    // What HasExit and RunExit do on every platform; the platform's overrides call them where
+    // its field class is complete.
+    bool IsField(Control control) const
+    {
+        return dynamic_cast<const Edit *>(WidgetOf(control)) != nullptr;
+    }
+
+    bool RunFieldExit(Control field)
+    {
+        auto *edit = static_cast<Edit *>(WidgetOf(field));
+        // What an input method still holds pending was typed into this field: the check sees
+        // it, and it can follow the focus nowhere else.
+        edit->CommitPendingInput();
+        return CallHandler([edit] { edit->DoExit(); });
+    }
+
+    // For a platform that keeps the tab order itself: the first live control in order.
+    template <class Order> Control FirstLiveIn(const Order &order) const
+    {
+        const auto first = std::find_if(order.begin(), order.end(),
+                                        [this](Widget *control) { return IsLive(control); });
+        return first == order.end() ? nullptr : *first;
+    }
+
+    // Tab (Shift+Tab: backward) from the control that holds the platform's focus to the next
+    // live one in order, through the rule.
+    template <class Order> void MoveByTab(const Order &order, bool backward)
+    {
+        Widget *target = NextInTabOrder(order, WidgetOf(FocusedControl()), backward,
+                                        [this](const Widget *control) { return IsLive(control); });
+        if (!target)
+            return;
+        m_core.Rule().Move(target, [&] {
+            SetNativeFocus(target, backward ? TFocusCause::Backtab : TFocusCause::Tab);
+        });
+    }
+
+    TFormCore m_core{*this};
+};
+
+} // namespace vcl
