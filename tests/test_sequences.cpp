@@ -23,11 +23,9 @@
 
 #include <algorithm>
 #include <functional>
-#include <iterator>
 
 using model::Action;
 using model::Observation;
-using model::replayable;
 
 namespace {
 
@@ -459,13 +457,6 @@ std::vector<Action> linuxAlphabet()
     return actions;
 }
 
-int environmentInt(const char *name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
-}
-
 } // namespace
 
 class TestSequences : public QObject
@@ -489,69 +480,40 @@ void TestSequences::resetGivesTheStartOfANewWindow()
     shared.show();
     QVERIFY(QTest::qWaitForWindowActive(&shared));
     Driver reused(shared);
-    const auto playAll = [](Driver &driver, const std::vector<Action> &sequence) {
-        std::vector<Observation> seen{driver.observe()};
-        std::transform(sequence.begin(), sequence.end(), std::back_inserter(seen),
-                       [&driver](Action action) { return driver.play(action); });
-        return seen;
-    };
     // Scramble the shared window first, so that the resets have something to undo.
     for (const Action action : {Action::ClickRE2, Action::TypeAbc, Action::ClickButton1,
                                 Action::ClickFaktorZwei, Action::PendingLetter})
         reused.play(action);
 
-    // Every sequence of resetLength actions whose first action falls to this shard; each one's
-    // beginnings are compared on the way.
-    const std::vector<Action> alphabet = linuxAlphabet();
-    const int resetLength = environmentInt("RESET_LENGTH", 3);
-    const int shards = std::max(1, environmentInt("SEQUENCE_SHARDS", 1));
-    const int shard = environmentInt("SEQUENCE_SHARD", 0);
-    std::vector<std::size_t> digits(static_cast<std::size_t>(resetLength), 0);
-    for (;;) {
-        if (static_cast<int>(digits.front()) % shards == shard) {
-            std::vector<Action> sequence(digits.size());
-            std::transform(digits.begin(), digits.end(), sequence.begin(),
-                           [&alphabet](std::size_t digit) { return alphabet[digit]; });
-
-            std::vector<Observation> fromNew;
-            {
-                TRechenblatt form;
-                form.show();
-                QVERIFY(QTest::qWaitForWindowActive(&form));
-                QTRY_COMPARE(QApplication::focusWidget(), form.Faktor_eins);
-                Driver driver(form);
-                fromNew = playAll(driver, sequence);
-            }
-            shared.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&shared));
-            reused.reset();
-            const std::vector<Observation> fromReset = playAll(reused, sequence);
-            for (std::size_t i = 0; i < fromNew.size(); ++i) {
-                const std::string difference = model::firstDifference(fromNew[i], fromReset[i]);
-                if (!difference.empty()) {
-                    QFAIL(("a reset window differs from a new one after" +
-                           replayable({sequence.begin(), sequence.begin() + i}) + "\n" + difference)
-                              .c_str());
-                }
-            }
-        }
-        // The next sequence, the last action counting fastest.
-        std::size_t place = digits.size();
-        while (place > 0 && ++digits[place - 1] == alphabet.size())
-            digits[--place] = 0;
-        if (place == 0)
-            return;
-    }
+    const model::WalkSettings settings = model::WalkSettings::fromEnvironment(0);
+    QVERIFY(settings.valid());
+    const auto playOnNew = [](const std::vector<Action> &sequence) {
+        TRechenblatt form;
+        form.show();
+        if (!QTest::qWaitForWindowActive(&form) ||
+            !QTest::qWaitFor([&form] { return QApplication::focusWidget() == form.Faktor_eins; }))
+            return std::vector<Observation>();
+        Driver driver(form);
+        return model::playAll(driver, sequence);
+    };
+    // A window that does not become active again shows as a difference after the reset.
+    const auto beforeReset = [&shared] {
+        shared.activateWindow();
+        static_cast<void>(QTest::qWaitForWindowActive(&shared));
+    };
+    const std::string difference = model::resetDifference(
+        reused, playOnNew, beforeReset, linuxAlphabet(), model::environmentInt("RESET_LENGTH", 3),
+        settings.shard, settings.shards);
+    if (!difference.empty())
+        QFAIL(difference.c_str());
 }
 
-// The sequences on which the check found the window at fault, kept as cases of their own.
+// The sequences on which the check found a window at fault, kept as cases of their own.
 void TestSequences::foundSequences_data()
 {
     QTest::addColumn<std::vector<Action>>("sequence");
-    QTest::newRow("focus request from a column selects the field")
-        << std::vector<Action>{Action::ShiftTab, Action::AssistiveFocusFaktorZwei, Action::Type7};
-    QTest::newRow("focus request from the button selects the field") << std::vector<Action>{
-        Action::Tab, Action::Tab, Action::AssistiveFocusFaktorZwei, Action::Type7};
+    for (const model::FoundSequence &found : model::foundSequences())
+        QTest::newRow(found.name) << found.sequence;
 }
 
 void TestSequences::foundSequences()
@@ -569,10 +531,8 @@ void TestSequences::foundSequences()
 
 void TestSequences::everySequenceAgreesWithTheModel()
 {
-    const int maxLength = environmentInt("SEQUENCE_LENGTH", 4);
-    const int shards = std::max(1, environmentInt("SEQUENCE_SHARDS", 1));
-    const int shard = environmentInt("SEQUENCE_SHARD", 0);
-    QVERIFY(shard >= 0 && shard < shards);
+    const model::WalkSettings settings = model::WalkSettings::fromEnvironment(4);
+    QVERIFY(settings.valid());
 
     TRechenblatt form;
     form.show();
@@ -580,13 +540,8 @@ void TestSequences::everySequenceAgreesWithTheModel()
     QTRY_COMPARE(QApplication::focusWidget(), form.Faktor_eins);
     Driver driver(form);
 
-    // SEQUENCE_REPLAY=0,3,14 plays that one sequence of action numbers, for a closer look.
-    if (const QString replay = qEnvironmentVariable("SEQUENCE_REPLAY"); !replay.isEmpty()) {
-        const QStringList numbers = replay.split(u',');
-        std::vector<Action> path;
-        std::transform(numbers.begin(), numbers.end(), std::back_inserter(path),
-                       [](const QString &number) { return static_cast<Action>(number.toInt()); });
-        const std::string failure = model::playAgainstModel(driver, qtFields, path);
+    if (!settings.replay.empty()) {
+        const std::string failure = model::playAgainstModel(driver, qtFields, settings.replay);
         if (!failure.empty())
             QFAIL(failure.c_str());
         return;
@@ -594,13 +549,14 @@ void TestSequences::everySequenceAgreesWithTheModel()
 
     QElapsedTimer clock;
     clock.start();
-    model::SequenceWalk walk(driver, qtFields, linuxAlphabet(), maxLength, shard, shards);
+    model::SequenceWalk walk(driver, qtFields, linuxAlphabet(), settings.maxLength, settings.shard,
+                             settings.shards);
     walk.run();
     const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
     qInfo("shard %d of %d, length up to %d: %lld sequences, %lld actions played in %.1f s "
           "(%.0f sequences/s)",
-          shard, shards, maxLength, walk.sequences, walk.actions, seconds,
-          static_cast<double>(walk.sequences) / std::max(seconds, 0.001));
+          settings.shard, settings.shards, settings.maxLength, walk.sequences, walk.actions,
+          seconds, static_cast<double>(walk.sequences) / std::max(seconds, 0.001));
     if (!walk.failure.empty())
         QFAIL(walk.failure.c_str());
 }

@@ -2,7 +2,9 @@
 #include "model/sequence_walk.h"
 
 #include <algorithm>
-
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace model {
@@ -98,6 +100,90 @@ bool SequenceWalk::visit(const WindowModel &reached, bool fresh)
         m_path.pop_back();
     }
     return true;
+}
+
+std::vector<Observation> playAll(Player &player, const std::vector<Action> &sequence)
+{
+    std::vector<Observation> seen{player.observe()};
+    std::transform(sequence.begin(), sequence.end(), std::back_inserter(seen),
+                   [&player](Action action) { return player.play(action); });
+    return seen;
+}
+
+int environmentInt(const char *name, int fallback)
+{
+    const char *value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
+
+WalkSettings WalkSettings::fromEnvironment(int defaultLength)
+{
+    WalkSettings settings;
+    settings.maxLength = environmentInt("SEQUENCE_LENGTH", defaultLength);
+    settings.shards = environmentInt("SEQUENCE_SHARDS", 1);
+    settings.shard = environmentInt("SEQUENCE_SHARD", 0);
+    if (const char *replay = std::getenv("SEQUENCE_REPLAY"); replay && *replay) {
+        for (const char *number = replay; *number;) {
+            settings.replay.push_back(static_cast<Action>(std::atoi(number)));
+            const char *comma = std::strchr(number, ',');
+            if (!comma)
+                break;
+            number = comma + 1;
+        }
+    }
+    return settings;
+}
+
+std::string resetDifference(
+    Player &reused,
+    const std::function<std::vector<Observation>(const std::vector<Action> &)> &playOnNew,
+    const std::function<void()> &beforeReset, const std::vector<Action> &alphabet, int length,
+    int shard, int shards)
+{
+    if (alphabet.empty() || length < 1)
+        return {};
+    // Every sequence of length actions, the last action counting fastest.
+    std::vector<std::size_t> digits(static_cast<std::size_t>(length), 0);
+    for (;;) {
+        if (static_cast<int>(digits.front()) % shards == shard) {
+            std::vector<Action> sequence(digits.size());
+            std::transform(digits.begin(), digits.end(), sequence.begin(),
+                           [&alphabet](std::size_t digit) { return alphabet[digit]; });
+            const std::vector<Observation> fromNew = playOnNew(sequence);
+            if (fromNew.size() != sequence.size() + 1)
+                return "a new window did not start for" + replayable(sequence);
+            beforeReset();
+            reused.reset();
+            const std::vector<Observation> fromReset = playAll(reused, sequence);
+            for (std::size_t i = 0; i < fromNew.size(); ++i) {
+                const std::string difference = firstDifference(fromNew[i], fromReset[i]);
+                if (!difference.empty()) {
+                    return "a reset window differs from a new one after" +
+                           replayable({sequence.begin(), sequence.begin() + static_cast<long>(i)}) +
+                           "\n" + difference;
+                }
+            }
+        }
+        std::size_t place = digits.size();
+        while (place > 0 && ++digits[place - 1] == alphabet.size())
+            digits[--place] = 0;
+        if (place == 0)
+            return {};
+    }
+}
+
+const std::vector<FoundSequence> &foundSequences()
+{
+    static const std::vector<FoundSequence> found{
+        {"FocusRequestFromAColumnSelectsTheField",
+         {Action::ShiftTab, Action::AssistiveFocusFaktorZwei, Action::Type7}},
+        {"FocusRequestFromAFieldSelectsTheField",
+         {Action::AssistiveFocusFaktorZwei, Action::Type7}},
+        {"FocusRequestFromTheButtonSelectsTheField",
+         {Action::Tab, Action::Tab, Action::AssistiveFocusFaktorZwei, Action::Type7}},
+        {"CtrlAAndDeleteEmptyTheField", {Action::ClickFaktorEins, Action::EmptyField}},
+    };
+    return found;
 }
 
 } // namespace model

@@ -3,6 +3,7 @@
 
 #include "model/window_model.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,5 +63,45 @@ private:
 
 // Every action there is.
 std::vector<Action> allActions();
+
+// What the window shows before the sequence and after each of its actions.
+std::vector<Observation> playAll(Player &player, const std::vector<Action> &sequence);
+
+// How far and which part of the walk to run, from the environment: SEQUENCE_LENGTH (or the
+// platform's own length), the shard SEQUENCE_SHARD of SEQUENCE_SHARDS, and SEQUENCE_REPLAY, a
+// sequence of action numbers ("0,3,14") to play alone, for a closer look.
+struct WalkSettings
+{
+    int maxLength = 0;
+    int shard = 0;
+    int shards = 1;
+    std::vector<Action> replay;
+
+    static WalkSettings fromEnvironment(int defaultLength);
+    bool valid() const { return shards >= 1 && shard >= 0 && shard < shards; }
+};
+
+// An integer from the environment, or fallback.
+int environmentInt(const char *name, int fallback);
+
+// The walk shares a window between sequences; that is only sound if a reset window behaves as a
+// new one. Plays every sequence of length actions of the alphabet whose first action falls to the
+// shard, on a new window (playOnNew, which may return nothing when the window did not start) and
+// on reused after a reset (beforeReset brings its window to the front first). Returns the first
+// difference after the steps that replay it, or nothing.
+std::string resetDifference(
+    Player &reused,
+    const std::function<std::vector<Observation>(const std::vector<Action> &)> &playOnNew,
+    const std::function<void()> &beforeReset, const std::vector<Action> &alphabet, int length,
+    int shard, int shards);
+
+// The sequences on which a walk found a window at fault, kept as cases of their own on every
+// platform.
+struct FoundSequence
+{
+    const char *name;
+    std::vector<Action> sequence;
+};
+const std::vector<FoundSequence> &foundSequences();
 
 } // namespace model

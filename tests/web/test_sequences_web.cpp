@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,12 +26,6 @@ std::string environment(const char *name, const std::string &fallback = {})
 {
     const char *value = std::getenv(name);
     return value ? value : fallback;
-}
-
-int environmentInt(const char *name, int fallback)
-{
-    const std::string value = environment(name);
-    return value.empty() ? fallback : std::stoi(value);
 }
 
 std::string unescaped(const std::string &text)
@@ -180,15 +173,6 @@ std::vector<Action> webAlphabet()
     return actions;
 }
 
-std::vector<Action> parseSequence(const std::string &numbers)
-{
-    std::vector<Action> path;
-    std::stringstream in(numbers);
-    for (std::string number; std::getline(in, number, ',');)
-        path.push_back(static_cast<Action>(std::stoi(number)));
-    return path;
-}
-
 } // namespace
 
 TEST(WebSequences, EverySequenceAgreesWithTheModel)
@@ -197,23 +181,22 @@ TEST(WebSequences, EverySequenceAgreesWithTheModel)
     ASSERT_FALSE(pageDir.empty()) << "SEQUENCE_PAGE names the folder of the check's page";
     BrowserPlayer player(pageDir);
 
-    // SEQUENCE_REPLAY=0,3,14 plays that one sequence of action numbers, for a closer look.
-    if (const std::string replay = environment("SEQUENCE_REPLAY"); !replay.empty()) {
+    const model::WalkSettings settings = model::WalkSettings::fromEnvironment(3);
+    ASSERT_TRUE(settings.valid());
+    if (!settings.replay.empty()) {
         player.reset();
-        const std::string failure =
-            model::playAgainstModel(player, webFields, parseSequence(replay));
+        const std::string failure = model::playAgainstModel(player, webFields, settings.replay);
         EXPECT_EQ(failure, "");
         return;
     }
 
-    const int maxLength = environmentInt("SEQUENCE_LENGTH", 3);
-    const int shards = std::max(1, environmentInt("SEQUENCE_SHARDS", 1));
-    const int shard = environmentInt("SEQUENCE_SHARD", 0);
     const auto start = std::chrono::steady_clock::now();
-    model::SequenceWalk walk(player, webFields, webAlphabet(), maxLength, shard, shards);
+    model::SequenceWalk walk(player, webFields, webAlphabet(), settings.maxLength, settings.shard,
+                             settings.shards);
     walk.run();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     std::printf("shard %d of %d, length up to %d: %lld sequences, %lld actions played in %.1f s\n",
-                shard, shards, maxLength, walk.sequences, walk.actions, seconds.count());
+                settings.shard, settings.shards, settings.maxLength, walk.sequences, walk.actions,
+                seconds.count());
     EXPECT_EQ(walk.failure, "");
 }

@@ -18,8 +18,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
-#include <iterator>
 #include <string>
 
 using model::Action;
@@ -467,12 +465,6 @@ std::vector<Action> smallWindowsAlphabet()
 const model::Platform windowsFields{/*keepsSelectionWhenLeft=*/true, /*caretAtEndOfSetText=*/false,
                                     /*punctuationEndsWords=*/false, "test_sequences_win32"};
 
-int environmentInt(const char *name, int fallback)
-{
-    const char *value = std::getenv(name);
-    return value && *value ? std::atoi(value) : fallback;
-}
-
 // The window manager answers a window that comes or goes in its own time: the activation it
 // sends back may arrive after the window is already active and take the focus in the middle of
 // the next click. It is over once nothing has come for a while.
@@ -495,15 +487,6 @@ void showAndWait(TRechenblatt &form)
     settle();
 }
 
-// What the window shows before the sequence and after each of its actions.
-std::vector<Observation> playAll(Driver &driver, const std::vector<Action> &sequence)
-{
-    std::vector<Observation> seen{driver.observe()};
-    std::transform(sequence.begin(), sequence.end(), std::back_inserter(seen),
-                   [&driver](Action action) { return driver.play(action); });
-    return seen;
-}
-
 // The walk shares a window between sequences; that is only sound if a reset window behaves as
 // a new one on every short sequence.
 TEST(Sequences, ResetGivesTheStartOfANewWindow)
@@ -515,49 +498,27 @@ TEST(Sequences, ResetGivesTheStartOfANewWindow)
                                 Action::ClickFaktorZwei, Action::TypeAbc})
         reused.play(action);
 
-    const std::vector<Action> alphabet = windowsAlphabet();
-    for (const Action first : alphabet) {
-        for (const Action second : alphabet) {
-            const std::vector<Action> sequence{first, second};
-            std::vector<Observation> fromNew;
-            {
-                TRechenblatt form;
-                showAndWait(form);
-                Driver driver(form);
-                fromNew = playAll(driver, sequence);
-            }
-            // The window is active again, as it was before the new one came, before it plays.
-            SetForegroundWindow(shared.Handle());
-            ASSERT_TRUE(processUntil([&shared] {
-                return GetForegroundWindow() == shared.Handle() && GetFocus() != nullptr;
-            }));
-            settle();
-            reused.reset();
-            const std::vector<Observation> fromReset = playAll(reused, sequence);
-            for (std::size_t i = 0; i < fromNew.size(); ++i) {
-                const std::string difference = model::firstDifference(fromNew[i], fromReset[i]);
-                ASSERT_TRUE(difference.empty())
-                    << "a reset window differs from a new one after"
-                    << model::replayable({sequence.begin(), sequence.begin() + i}) << "\n"
-                    << difference;
-            }
-        }
-    }
+    const auto playOnNew = [](const std::vector<Action> &sequence) {
+        TRechenblatt form;
+        showAndWait(form);
+        Driver driver(form);
+        return model::playAll(driver, sequence);
+    };
+    // The window is active again, as it was before the new one came, before it plays.
+    const auto beforeReset = [&shared] {
+        SetForegroundWindow(shared.Handle());
+        processUntil([&shared] {
+            return GetForegroundWindow() == shared.Handle() && GetFocus() != nullptr;
+        });
+        settle();
+    };
+    // Every pair: Wine makes a new window slowly.
+    const std::string difference =
+        model::resetDifference(reused, playOnNew, beforeReset, windowsAlphabet(), 2, 0, 1);
+    EXPECT_TRUE(difference.empty()) << difference;
 }
 
-// The sequences on which the check found the window at fault, kept as cases of their own.
-struct FoundSequence
-{
-    const char *name;
-    std::vector<Action> sequence;
-};
-
-void PrintTo(const FoundSequence &found, std::ostream *out)
-{
-    *out << found.name;
-}
-
-class Found : public testing::TestWithParam<FoundSequence>
+class Found : public testing::TestWithParam<model::FoundSequence>
 {};
 
 TEST_P(Found, AgreesWithTheModel)
@@ -569,49 +530,36 @@ TEST_P(Found, AgreesWithTheModel)
     EXPECT_TRUE(failure.empty()) << failure;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, Found,
-    testing::Values(FoundSequence{"FocusRequestFromAColumnSelectsTheField",
-                                  {Action::ShiftTab, Action::AssistiveFocusFaktorZwei,
-                                   Action::Type7}},
-                    FoundSequence{"FocusRequestFromAFieldSelectsTheField",
-                                  {Action::AssistiveFocusFaktorZwei, Action::Type7}},
-                    FoundSequence{"CtrlAAndDeleteEmptyTheField",
-                                  {Action::ClickFaktorEins, Action::EmptyField}}),
-    [](const testing::TestParamInfo<FoundSequence> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sequences, Found, testing::ValuesIn(model::foundSequences()),
+                         [](const testing::TestParamInfo<model::FoundSequence> &info) {
+                             return info.param.name;
+                         });
 
 // Walks every sequence of the alphabet up to the length that SEQUENCE_LENGTH gives, or else
 // maxLength, in the shard that SEQUENCE_SHARD and SEQUENCE_SHARDS give.
 void walkAgainstTheModel(const std::vector<Action> &alphabet, int maxLength)
 {
-    maxLength = environmentInt("SEQUENCE_LENGTH", maxLength);
-    const int shards = std::max(1, environmentInt("SEQUENCE_SHARDS", 1));
-    const int shard = environmentInt("SEQUENCE_SHARD", 0);
-    ASSERT_TRUE(shard >= 0 && shard < shards);
+    const model::WalkSettings settings = model::WalkSettings::fromEnvironment(maxLength);
+    ASSERT_TRUE(settings.valid());
 
     TRechenblatt form;
     showAndWait(form);
     Driver driver(form);
-    // SEQUENCE_REPLAY=0,3,14 plays that one sequence of action numbers, for a closer look.
-    if (const char *replay = std::getenv("SEQUENCE_REPLAY"); replay && *replay) {
-        std::vector<Action> path;
-        for (const char *number = replay; *number;) {
-            path.push_back(static_cast<Action>(std::atoi(number)));
-            const char *comma = std::strchr(number, ',');
-            number = comma ? comma + 1 : number + std::strlen(number);
-        }
-        const std::string failure = model::playAgainstModel(driver, windowsFields, path);
+    if (!settings.replay.empty()) {
+        const std::string failure = model::playAgainstModel(driver, windowsFields, settings.replay);
         EXPECT_TRUE(failure.empty()) << failure;
         return;
     }
     const auto started = std::chrono::steady_clock::now();
-    model::SequenceWalk walk(driver, windowsFields, alphabet, maxLength, shard, shards);
+    model::SequenceWalk walk(driver, windowsFields, alphabet, settings.maxLength, settings.shard,
+                             settings.shards);
     walk.run();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("shard %d of %d, %zu actions, length up to %d: %lld sequences, %lld actions played "
                 "in %.1f s (%.0f sequences/s)\n",
-                shard, shards, alphabet.size(), maxLength, walk.sequences, walk.actions, seconds,
+                settings.shard, settings.shards, alphabet.size(), settings.maxLength,
+                walk.sequences, walk.actions, seconds,
                 static_cast<double>(walk.sequences) / std::max(seconds, 0.001));
     EXPECT_TRUE(walk.failure.empty()) << walk.failure;
 }
