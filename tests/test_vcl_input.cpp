@@ -1,5 +1,7 @@
-// Tests of the platform layer: focus moves and exit events, boxes, columns, hints, titles.
+// Tests of the platform layer: focus moves and exit events through every input, presses, drops, the
+// first focus.
 #include "boxwatcher.h"
+#include "probeform.h"
 #include "support.h"
 
 #include "vcl/application.h"
@@ -27,83 +29,9 @@
 
 using namespace vcl;
 
+using namespace vcl;
+
 namespace {
-
-// A small form with the kinds of controls the program uses. The first field's exit handler
-// takes the focus back while `refuseFirst` is set, as a refused entry does.
-class ProbeForm : public TForm
-{
-public:
-    explicit ProbeForm(const QFont &font = QFont(QStringLiteral("MS Sans Serif"), 8))
-    {
-        setFont(font);
-        resize(320, 220);
-        label = new TLabel(this);
-        label->setGeometry(120, 10, 20, 20);
-        label->setText(QStringLiteral("*"));
-        first = new TEdit(this);
-        first->setGeometry(10, 10, 100, 26);
-        first->setText(QStringLiteral("first"));
-        first->setToolTip(QStringLiteral("Erstes Feld"));
-        second = new TEdit(this);
-        second->setGeometry(10, 50, 100, 26);
-        second->setText(QStringLiteral("second"));
-        button = new TButton(this);
-        button->setGeometry(10, 90, 100, 25);
-        column = new TRichEdit(this);
-        column->setGeometry(150, 10, 120, 180);
-        QFont columnFont = font;
-        columnFont.setPointSize(12);
-        column->setFont(columnFont);
-        column->setToolTip(QStringLiteral("Spalte"));
-        QWidget::setTabOrder(first, second);
-        QWidget::setTabOrder(second, button);
-        QWidget::setTabOrder(button, column);
-
-        first->OnExit = [this](TObject *) {
-            exits << QStringLiteral("first");
-            textsAtExit << first->text();
-            if (showBoxOnExit) {
-                ShowMessage(QStringLiteral("Hinweis"));
-                // Some window systems give the focus back as the box closes, before the
-                // handler goes on.
-                if (focusBackInsideHandler)
-                    focusWasBack = QTest::qWaitFor([this] { return first->hasFocus(); }, 2000);
-            }
-            if (refuseFirst)
-                first->SetFocus();
-            if (focusOnFirstExit)
-                FocusControl(focusOnFirstExit);
-            if (throwOnFirstExit)
-                throw Exception(QStringLiteral("Feld kaputt"));
-        };
-        second->OnExit = [this](TObject *) {
-            exits << QStringLiteral("second");
-        };
-        button->OnClick = [this](TObject *) {
-            ++clicks;
-        };
-        Loaded();
-    }
-
-    TLabel *label;
-    TEdit *first;
-    TEdit *second;
-    TButton *button;
-    TRichEdit *column;
-
-    bool refuseFirst = false;
-    bool showBoxOnExit = false;
-    bool focusBackInsideHandler = false;
-    bool focusWasBack = false;
-    bool throwOnFirstExit = false;
-    // A control the first field's exit handler gives the focus to.
-    QWidget *focusOnFirstExit = nullptr;
-    QStringList exits;
-    // The first field's text as its exit handler read it.
-    QStringList textsAtExit;
-    int clicks = 0;
-};
 
 // Shows the form and waits until it is active with the focus in its first field, as after
 // start-up.
@@ -226,12 +154,6 @@ protected:
     }
 };
 
-// The hint label, while one is shown.
-bool hintShown()
-{
-    return QToolTip::isVisible();
-}
-
 // While it lives, the objects assistive technology is told have taken the focus are recorded in
 // order, in its stead.
 class AccessibleFocusLog
@@ -262,7 +184,7 @@ private:
 
 } // namespace
 
-class TestVcl : public QObject
+class TestVclInput : public QObject
 {
     Q_OBJECT
 
@@ -303,41 +225,14 @@ private slots:
     void fieldsTakeNoDrops();
 
     void buttonPressedByEnterOnlyWhenFocused();
-
-    void richEditAppendsColouredLines();
-    void richEditClearEmptiesAndResetsModified();
-    void richEditHidesSelectionWithoutFocus();
-    void readOnlyRichEditIsReachableByTab();
-    void contextMenuKeepsColumnSelection();
-    void staleDragMoveStartsNothing();
-
-    void layoutFollowsFontHeight();
-    void controlFontsScaledOnce();
-    void columnsStayLightUnderDarkPalette();
-
-    void showMessageBox_data();
-    void showMessageBox();
-    void boxButtonHasNoIconAndBoxCannotStayMinimised();
-    void exceptionLeavingHandlerShowsErrorBox();
-    void titleFromFileName_data();
-    void titleFromFileName();
-
-    void hintShownAfterPauseAndOnlyWithText();
-    void hintWaitsForThePointerToRest();
-    void hintAppearsWhereThePointerRests();
-    void hintComesWhenPointerEntersWithoutMoving();
-    void keyHidesHint();
-
-    void keepOnScreen_data();
-    void keepOnScreen();
 };
 
-void TestVcl::cleanup()
+void TestVclInput::cleanup()
 {
     QCOMPARE(leftOverWindow(), QString());
 }
 
-void TestVcl::focusMoveRunsExitAndMovesOn_data()
+void TestVclInput::focusMoveRunsExitAndMovesOn_data()
 {
     QTest::addColumn<Move>("move");
     // How often a refusing exit event runs: once for every press that asks for the move.
@@ -357,7 +252,7 @@ void TestVcl::focusMoveRunsExitAndMovesOn_data()
     QTest::newRow("a focus call into the toolkit") << Move::Toolkit << 1;
 }
 
-void TestVcl::focusMoveRunsExitAndMovesOn()
+void TestVclInput::focusMoveRunsExitAndMovesOn()
 {
     QFETCH(Move, move);
     ProbeForm form;
@@ -371,12 +266,12 @@ void TestVcl::focusMoveRunsExitAndMovesOn()
     QCOMPARE(form.first->text(), QStringLiteral("first"));
 }
 
-void TestVcl::refocusingExitAbandonsMove_data()
+void TestVclInput::refocusingExitAbandonsMove_data()
 {
     focusMoveRunsExitAndMovesOn_data();
 }
 
-void TestVcl::refocusingExitAbandonsMove()
+void TestVclInput::refocusingExitAbandonsMove()
 {
     QFETCH(Move, move);
     QFETCH(int, refusals);
@@ -412,7 +307,7 @@ void TestVcl::refocusingExitAbandonsMove()
     QCOMPARE(form.exits.size(), refusals + 1);
 }
 
-void TestVcl::boxInsideExitRunsNoFurtherExit_data()
+void TestVclInput::boxInsideExitRunsNoFurtherExit_data()
 {
     QTest::addColumn<Move>("move");
     QTest::addColumn<bool>("focusBackInsideHandler");
@@ -428,7 +323,7 @@ void TestVcl::boxInsideExitRunsNoFurtherExit_data()
     }
 }
 
-void TestVcl::boxInsideExitRunsNoFurtherExit()
+void TestVclInput::boxInsideExitRunsNoFurtherExit()
 {
     // The box takes the focus and gives it back: the toolkit's doing, not the handler's, so
     // the move goes on.
@@ -448,7 +343,7 @@ void TestVcl::boxInsideExitRunsNoFurtherExit()
     QCOMPARE(form.focusWasBack, focusBackInsideHandler);
 }
 
-void TestVcl::exitHandlerFocusingThirdControlEndsThere_data()
+void TestVclInput::exitHandlerFocusingThirdControlEndsThere_data()
 {
     // Every way but the double click, whose second press is a move of its own from wherever
     // the first one left the focus.
@@ -468,7 +363,7 @@ void TestVcl::exitHandlerFocusingThirdControlEndsThere_data()
         QTest::newRow(name) << move;
 }
 
-void TestVcl::exitHandlerFocusingThirdControlEndsThere()
+void TestVclInput::exitHandlerFocusingThirdControlEndsThere()
 {
     QFETCH(Move, move);
     ProbeForm form;
@@ -497,12 +392,12 @@ void TestVcl::exitHandlerFocusingThirdControlEndsThere()
     QTRY_VERIFY(form.first->hasFocus());
 }
 
-void TestVcl::pendingInputIsCommittedBeforeExit_data()
+void TestVclInput::pendingInputIsCommittedBeforeExit_data()
 {
     focusMoveRunsExitAndMovesOn_data();
 }
 
-void TestVcl::pendingInputIsCommittedBeforeExit()
+void TestVclInput::pendingInputIsCommittedBeforeExit()
 {
     QFETCH(Move, move);
     ProbeForm form;
@@ -524,7 +419,7 @@ void TestVcl::pendingInputIsCommittedBeforeExit()
     QCOMPARE(form.column->toPlainText(), QString());
 }
 
-void TestVcl::pendingInputFollowsNoTurnedAwayMove()
+void TestVclInput::pendingInputFollowsNoTurnedAwayMove()
 {
     // The toolkit moves the focus before the form can judge it; the pending letter still
     // belongs to the field it was typed into, not to the control that took the focus.
@@ -542,7 +437,7 @@ void TestVcl::pendingInputFollowsNoTurnedAwayMove()
     QCOMPARE(form.column->toPlainText(), QString());
 }
 
-void TestVcl::inputMethodEchoOfCommittedText_data()
+void TestVclInput::inputMethodEchoOfCommittedText_data()
 {
     // ibus engines commit their pending text once more when the field that committed it tells
     // them to stop composing; the copy arrives a moment later, at the focused control.
@@ -563,7 +458,7 @@ void TestVcl::inputMethodEchoOfCommittedText_data()
         << false << QStringLiteral("a") << false << true << false;
 }
 
-void TestVcl::inputMethodEchoOfCommittedText()
+void TestVclInput::inputMethodEchoOfCommittedText()
 {
     QFETCH(bool, refuse);
     QFETCH(QString, sent);
@@ -601,14 +496,14 @@ void TestVcl::inputMethodEchoOfCommittedText()
     QCOMPARE(focused->text(), dropped ? before : before + sent);
 }
 
-void TestVcl::otherPressesGoThroughExit_data()
+void TestVclInput::otherPressesGoThroughExit_data()
 {
     QTest::addColumn<bool>("assistive");
     QTest::newRow("an assistive technology's press") << true;
     QTest::newRow("the program's click") << false;
 }
 
-void TestVcl::otherPressesGoThroughExit()
+void TestVclInput::otherPressesGoThroughExit()
 {
     QFETCH(bool, assistive);
     ProbeForm form;
@@ -636,7 +531,7 @@ void TestVcl::otherPressesGoThroughExit()
     QCOMPARE(form.exits.size(), 2);
 }
 
-void TestVcl::assistiveEditsGoThroughExit_data()
+void TestVclInput::assistiveEditsGoThroughExit_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("edited");
@@ -651,7 +546,7 @@ void TestVcl::assistiveEditsGoThroughExit_data()
                                   << "s5000nd";
 }
 
-void TestVcl::assistiveEditsGoThroughExit()
+void TestVclInput::assistiveEditsGoThroughExit()
 {
     QFETCH(QString, operation);
     QFETCH(QString, edited);
@@ -687,7 +582,7 @@ void TestVcl::assistiveEditsGoThroughExit()
     QCOMPARE(form.second->text(), QStringLiteral("second"));
 }
 
-void TestVcl::assistiveTextMatchesField()
+void TestVclInput::assistiveTextMatchesField()
 {
     ProbeForm form;
     QVERIFY(shownWithFocusInFirst(form));
@@ -720,7 +615,7 @@ void TestVcl::assistiveTextMatchesField()
              form.first->cursorPositionAt(form.first->mapFromGlobal(r3.center())));
 }
 
-void TestVcl::refusedPressSwallowsItsGesture_data()
+void TestVclInput::refusedPressSwallowsItsGesture_data()
 {
     QTest::addColumn<QString>("gesture");
     QTest::newRow("left press, drag with the button held, release") << "drag";
@@ -730,7 +625,7 @@ void TestVcl::refusedPressSwallowsItsGesture_data()
         << "touch with mouse";
 }
 
-void TestVcl::refusedPressSwallowsItsGesture()
+void TestVclInput::refusedPressSwallowsItsGesture()
 {
     QFETCH(QString, gesture);
     ProbeForm form;
@@ -777,7 +672,7 @@ void TestVcl::refusedPressSwallowsItsGesture()
     QVERIFY(form.first->hasFocus());
 }
 
-void TestVcl::pointerMovesPassAfterReleaseLostToBox()
+void TestVclInput::pointerMovesPassAfterReleaseLostToBox()
 {
     // On a real display the release of a refused press goes to the window while the box is
     // open, which keeps it from the form. The pointer's later moves must reach the controls.
@@ -814,12 +709,12 @@ void TestVcl::pointerMovesPassAfterReleaseLostToBox()
     QCOMPARE(reached.mouse, 0);
 }
 
-void TestVcl::refusalLeavesAssistiveFocusInField_data()
+void TestVclInput::refusalLeavesAssistiveFocusInField_data()
 {
     focusMoveRunsExitAndMovesOn_data();
 }
 
-void TestVcl::refusalLeavesAssistiveFocusInField()
+void TestVclInput::refusalLeavesAssistiveFocusInField()
 {
     // A screen reader speaks the control it was last told of; after a refusal that is the field
     // the user has to mend, whatever it heard of on the way. The toolkit tells it only while
@@ -845,7 +740,7 @@ void TestVcl::refusalLeavesAssistiveFocusInField()
         QCOMPARE(log.last(), form.first);
 }
 
-void TestVcl::failingExitShowsErrorAndKeepsFocus()
+void TestVclInput::failingExitShowsErrorAndKeepsFocus()
 {
     ProbeForm form;
     form.throwOnFirstExit = true;
@@ -860,7 +755,7 @@ void TestVcl::failingExitShowsErrorAndKeepsFocus()
     QCOMPARE(form.clicks, 0);
 }
 
-void TestVcl::switchingWindowsRunsNoExit()
+void TestVclInput::switchingWindowsRunsNoExit()
 {
     ProbeForm form;
     QVERIFY(shownWithFocusInFirst(form));
@@ -877,7 +772,7 @@ void TestVcl::switchingWindowsRunsNoExit()
     QVERIFY(form.exits.isEmpty());
 }
 
-void TestVcl::enteringEditSelectsOnlyByKeyboardOrProgram()
+void TestVclInput::enteringEditSelectsOnlyByKeyboardOrProgram()
 {
     ProbeForm form;
     QVERIFY(shownWithFocusInFirst(form));
@@ -899,7 +794,7 @@ void TestVcl::enteringEditSelectsOnlyByKeyboardOrProgram()
     QCOMPARE(form.first->selectedText(), QStringLiteral("first"));
 }
 
-void TestVcl::assistiveFocusSelectsFromAnyControl_data()
+void TestVclInput::assistiveFocusSelectsFromAnyControl_data()
 {
     QTest::addColumn<int>("from"); // 0: the first field, 1: the button, 2: the column
     // Found by the sequence check: Shift+Tab, a focus request on the second field, "7" typed
@@ -909,7 +804,7 @@ void TestVcl::assistiveFocusSelectsFromAnyControl_data()
     QTest::newRow("from a column") << 2;
 }
 
-void TestVcl::assistiveFocusSelectsFromAnyControl()
+void TestVclInput::assistiveFocusSelectsFromAnyControl()
 {
     QFETCH(int, from);
     ProbeForm form;
@@ -928,7 +823,7 @@ void TestVcl::assistiveFocusSelectsFromAnyControl()
     QCOMPARE(form.second->text(), QStringLiteral("7"));
 }
 
-void TestVcl::firstControlGetsFocusWithTextSelected()
+void TestVclInput::firstControlGetsFocusWithTextSelected()
 {
     ProbeForm form;
     form.show();
@@ -937,7 +832,7 @@ void TestVcl::firstControlGetsFocusWithTextSelected()
     QCOMPARE(form.first->selectedText(), QStringLiteral("first"));
 }
 
-void TestVcl::buttonPressedByEnterOnlyWhenFocused()
+void TestVclInput::buttonPressedByEnterOnlyWhenFocused()
 {
     ProbeForm form;
     QVERIFY(shownWithFocusInFirst(form));
@@ -956,7 +851,7 @@ void TestVcl::buttonPressedByEnterOnlyWhenFocused()
     QCOMPARE(form.clicks, 3);
 }
 
-void TestVcl::fieldsTakeNoDrops_data()
+void TestVclInput::fieldsTakeNoDrops_data()
 {
     QTest::addColumn<bool>("focused");
     QTest::addColumn<QString>("text");
@@ -965,7 +860,7 @@ void TestVcl::fieldsTakeNoDrops_data()
     QTest::newRow("number onto the focused field") << true << "5000";
 }
 
-void TestVcl::fieldsTakeNoDrops()
+void TestVclInput::fieldsTakeNoDrops()
 {
     QFETCH(bool, focused);
     QFETCH(QString, text);
@@ -984,468 +879,5 @@ void TestVcl::fieldsTakeNoDrops()
     QVERIFY(form.column->toPlainText().contains(text));
 }
 
-void TestVcl::richEditAppendsColouredLines()
-{
-    TRichEdit edit;
-    edit.SetSelColor(clRed);
-    edit.AddLine(QStringLiteral("74"));
-    edit.AddLine(QString());
-    edit.SetSelColor(clBlack);
-    edit.AddLine(QStringLiteral("37"));
-
-    QCOMPARE(edit.toPlainText(), QStringLiteral("74\n\n37\n"));
-    QCOMPARE(linesOf(&edit), (QList<Line>{{"74", Qt::red}, {}, {"37", Qt::black}}));
-    // The caret ends after the appended line.
-    QCOMPARE(edit.textCursor().position(), edit.document()->characterCount() - 1);
-    QCOMPARE(edit.document()->defaultTextOption().alignment(), Qt::AlignRight);
-    // Ctrl+Z cannot take the program's lines back.
-    QVERIFY(!edit.document()->isUndoAvailable());
-}
-
-void TestVcl::richEditClearEmptiesAndResetsModified()
-{
-    TRichEdit edit;
-    edit.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&edit));
-    QTest::keyClicks(&edit, QStringLiteral("getippt"));
-    QVERIFY(edit.document()->isModified());
-    edit.Clear();
-    QCOMPARE(edit.toPlainText(), QString());
-    QVERIFY(!edit.document()->isModified());
-}
-
-void TestVcl::richEditHidesSelectionWithoutFocus()
-{
-    ProbeForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.column->AddLine(QStringLiteral("149"));
-    QVERIFY(form.FocusControl(form.column));
-    QTRY_VERIFY(form.column->hasFocus());
-    form.column->selectAll();
-    const QString selected = form.column->textCursor().selectedText();
-    QVERIFY(!selected.isEmpty());
-
-    QTest::keyClick(form.column, Qt::Key_Tab);
-    QTRY_VERIFY(!form.column->hasFocus());
-    QVERIFY(!form.column->textCursor().hasSelection());
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QTRY_VERIFY(form.column->hasFocus());
-    QCOMPARE(form.column->textCursor().selectedText(), selected);
-}
-
-void TestVcl::readOnlyRichEditIsReachableByTab()
-{
-    ProbeForm form;
-    form.column->setReadOnly(true);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QVERIFY(form.FocusControl(form.button));
-    QTest::keyClick(form.button, Qt::Key_Tab);
-    QTRY_VERIFY(form.column->hasFocus());
-    QTest::keyClicks(form.column, QStringLiteral("12"));
-    QCOMPARE(form.column->toPlainText(), QString());
-    QTest::keyClick(form.column, Qt::Key_Tab);
-    QTRY_VERIFY(form.first->hasFocus());
-}
-
-void TestVcl::contextMenuKeepsColumnSelection()
-{
-    ProbeForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.column->AddLine(QStringLiteral("3072"));
-    QVERIFY(form.FocusControl(form.column));
-    QTRY_VERIFY(form.column->hasFocus());
-    form.column->selectAll();
-
-    QWidget *viewport = form.column->viewport();
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, viewport->rect().center(),
-                                viewport->mapToGlobal(viewport->rect().center()));
-    QCoreApplication::sendEvent(viewport, &menuEvent);
-    QTRY_VERIFY(QApplication::activePopupWidget());
-    // The menu's commands act on the selection, so it must still be there.
-    QVERIFY(form.column->textCursor().hasSelection());
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!QApplication::activePopupWidget());
-    QTRY_VERIFY(form.column->hasFocus());
-    QVERIFY(form.column->textCursor().hasSelection());
-}
-
-namespace {
-
-// Takes a column's button release for itself, as a drag of its selection does.
-class ReleaseThief : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        return event->type() == QEvent::MouseButtonRelease;
-    }
-};
-
-} // namespace
-
-void TestVcl::staleDragMoveStartsNothing()
-{
-    // Once a drag has taken the release, the column's auto-scroll timer goes on sending moves
-    // that claim the button is still held. Such a move must end the gesture, not select on.
-    ProbeForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    for (const char *line : {"149", "74", "37", "18", "9", "4", "2", "1"})
-        form.column->AddLine(QString::fromLatin1(line));
-    QWidget *viewport = form.column->viewport();
-    {
-        ReleaseThief thief;
-        viewport->installEventFilter(&thief);
-        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(5, 5));
-    }
-    QTRY_VERIFY(form.column->hasFocus());
-    QCOMPARE(QGuiApplication::mouseButtons(), Qt::NoButton);
-
-    const QPointF below(viewport->width() / 2.0, viewport->height() + 40.0);
-    QMouseEvent stale(QEvent::MouseMove, below, viewport->mapToGlobal(below), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &stale);
-    QVERIFY(!form.column->textCursor().hasSelection());
-    QTest::qWait(300); // the auto-scroll timer's period is 100 ms
-    QVERIFY(!form.column->textCursor().hasSelection());
-}
-
-void TestVcl::layoutFollowsFontHeight()
-{
-    // Whatever font stands in for the designed one, the layout follows its height over 13.
-    const ProbeForm designed;
-    const double factor = QFontMetrics(designed.font()).height() / double(TForm::DesignTextHeight);
-    QCOMPARE(designed.ScaleFactor(), factor);
-    QCOMPARE(designed.second->geometry(), QRect(qRound(10 * factor), qRound(50 * factor),
-                                                qRound(100 * factor), qRound(26 * factor)));
-
-    // A bigger form font: positions, sizes and the controls' own fonts grow with its height.
-    const ProbeForm big(QFont(QStringLiteral("MS Sans Serif"), 16));
-    const double scale = QFontMetrics(big.font()).height() / double(TForm::DesignTextHeight);
-    QVERIFY(scale > 1.5 * factor);
-    QCOMPARE(big.ScaleFactor(), scale);
-    QCOMPARE(big.second->geometry(), QRect(qRound(10 * scale), qRound(50 * scale),
-                                           qRound(100 * scale), qRound(26 * scale)));
-    QCOMPARE(big.size(), QSize(qRound(320 * scale), qRound(220 * scale)));
-    // A control without a font of its own keeps following the form's.
-    QCOMPARE(big.first->font(), big.font());
-    // The text still fits its field.
-    QVERIFY(big.first->height() >= big.first->sizeHint().height());
-}
-
-void TestVcl::controlFontsScaledOnce()
-{
-    // The column's 12 points are 16 pixels on the designed screen; on any screen they end up
-    // that many times the layout's factor, and not the screen's pixels per inch once more.
-    // (Run again with a 192 dpi screen and the toolkit's own scaling off.)
-    for (const int formPoints : {8, 16}) {
-        const ProbeForm form(QFont(QStringLiteral("MS Sans Serif"), formPoints));
-        const double expected = 16 * form.ScaleFactor();
-        const int pixels = QFontInfo(form.column->font()).pixelSize();
-        QVERIFY2(std::abs(pixels - expected) <= 1.5,
-                 qPrintable(QStringLiteral("%1 px for %2 expected, at %3 dpi")
-                                .arg(pixels)
-                                .arg(expected)
-                                .arg(form.logicalDpiY())));
-    }
-}
-
-void TestVcl::columnsStayLightUnderDarkPalette()
-{
-    const QPalette light = QApplication::palette();
-    TRichEdit column;
-    QCOMPARE(column.palette().color(QPalette::Base), light.color(QPalette::Base));
-
-    QPalette dark = light;
-    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
-    dark.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
-    QApplication::setPalette(dark);
-    QCOMPARE(column.palette().color(QPalette::Base).lightness(), 255);
-    QCOMPARE(column.palette().color(QPalette::Text), QColor(Qt::black));
-    TRichEdit newColumn;
-    QCOMPARE(newColumn.palette().color(QPalette::Base).lightness(), 255);
-
-    QApplication::setPalette(light);
-    QCOMPARE(column.palette().color(QPalette::Base), light.color(QPalette::Base));
-}
-
-void TestVcl::showMessageBox_data()
-{
-    QTest::addColumn<BoxWatcher::Close>("how");
-    QTest::newRow("closed by Enter") << BoxWatcher::Close::Enter;
-    QTest::newRow("closed by Esc") << BoxWatcher::Close::Escape;
-    QTest::newRow("closed by a click on OK") << BoxWatcher::Close::ClickOk;
-}
-
-void TestVcl::showMessageBox()
-{
-    QFETCH(BoxWatcher::Close, how);
-    BoxWatcher watcher(how);
-    ShowMessage(QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"));
-    QCOMPARE(watcher.boxes.size(), 1);
-    const SeenBox &box = watcher.boxes.front();
-    QCOMPARE(box.text, QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"));
-    QCOMPARE(box.title, QStringLiteral("test_vcl"));
-    QCOMPARE(box.icon, QMessageBox::NoIcon);
-    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
-}
-
-namespace {
-
-// A style that puts icons on a dialog's buttons, as some desktop themes do.
-class ButtonsWithIcons : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-} // namespace
-
-void TestVcl::boxButtonHasNoIconAndBoxCannotStayMinimised()
-{
-    // The application owns the style and deletes it when the next one is set.
-    const QString styleName = QApplication::style()->name();
-    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
-    QApplication::setStyle(new ButtonsWithIcons);
-    auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(styleName); });
-    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
-
-    bool okHadIcon = true;
-    bool minimised = false;
-    bool cameBack = false;
-    QElapsedTimer sinceMinimised;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        if (!minimised) {
-            okHadIcon = !box->button(QMessageBox::Ok)->icon().isNull();
-            // What a window manager's minimise button does to the box.
-            box->setWindowState(Qt::WindowMinimized);
-            minimised = true;
-            sinceMinimised.start();
-        } else if (!box->isMinimized()) {
-            cameBack = true;
-            QTest::keyClick(box, Qt::Key_Return);
-        } else if (sinceMinimised.elapsed() > 2000) {
-            box->reject();
-        }
-    });
-    poll.start(5);
-    ShowMessage(QStringLiteral("Bitte nur Zahlen <= 1000 eingeben"));
-    QVERIFY(minimised);
-    QVERIFY(!okHadIcon);
-    QVERIFY(cameBack);
-}
-
-void TestVcl::exceptionLeavingHandlerShowsErrorBox()
-{
-    BoxWatcher watcher;
-    bool after = false;
-    const bool finished = CallHandler([&] {
-        throw EConvertError(QStringLiteral("'x' ist kein gültiger Integerwert"));
-        after = true; // NOLINT: shows that the handler is abandoned
-    });
-    QVERIFY(!finished);
-    QVERIFY(!after);
-    QCOMPARE(watcher.boxes.size(), 1);
-    QCOMPARE(watcher.boxes.front().text, QStringLiteral("'x' ist kein gültiger Integerwert."));
-    QCOMPARE(watcher.boxes.front().icon, QMessageBox::Critical);
-    QCOMPARE(watcher.boxes.front().title, QStringLiteral("test_vcl"));
-    QCOMPARE(watcher.boxes.front().buttons, QStringList{QStringLiteral("OK")});
-
-    // Through a real button: the exception never unwinds through the toolkit's signal code, so
-    // what else listens to the click still hears it.
-    TButton button;
-    button.OnClick = [](TObject *) {
-        throw std::runtime_error("kaputt");
-    };
-    bool heardAfter = false;
-    QObject::connect(&button, &QAbstractButton::clicked, &button, [&] { heardAfter = true; });
-    button.click();
-    QCOMPARE(watcher.boxes.size(), 2);
-    QCOMPARE(watcher.boxes.back().text, QStringLiteral("kaputt."));
-    QVERIFY(heardAfter);
-}
-
-void TestVcl::titleFromFileName_data()
-{
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/rechenblatt"
-                           << "rechenblatt";
-    QTest::newRow("first character kept") << "/opt/Rechenblatt"
-                                          << "Rechenblatt";
-    QTest::newRow("rest lower case") << "RECHENBLATT"
-                                     << "Rechenblatt";
-    QTest::newRow("cut before the first dot") << "/x/Rechen.Blatt.exe"
-                                              << "Rechen";
-    QTest::newRow("dot in a directory") << "/home/a.b/rechenblatt"
-                                        << "rechenblatt";
-    QTest::newRow("leading dot") << "/tmp/.hidden"
-                                 << "";
-    QTest::newRow("umlaut") << "ÜBUNG"
-                            << "Übung";
-    QTest::newRow("a backslash is part of a Linux file name") << "/x/A\\B"
-                                                              << "A\\b";
-}
-
-void TestVcl::titleFromFileName()
-{
-    QFETCH(QString, fileName);
-    QFETCH(QString, title);
-    QCOMPARE(TitleFromFileName(fileName), title);
-}
-
-void TestVcl::hintShownAfterPauseAndOnlyWithText()
-{
-    ProbeForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-
-    QElapsedTimer timer;
-    timer.start();
-    QTest::mouseMove(form.first);
-    QTRY_VERIFY(QToolTip::isVisible());
-    QVERIFY(timer.elapsed() >= TForm::HintPause - 50);
-    QCOMPARE(QToolTip::text(), QStringLiteral("Erstes Feld"));
-    timer.restart();
-    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2 * TForm::HintHidePause);
-    // Seen from here, the hint may have come up a poll or two before it was noticed.
-    QVERIFY2(timer.elapsed() >= TForm::HintHidePause - 500,
-             qPrintable(QString::number(timer.elapsed())));
-
-    // A column's hint is shown over its viewport, which covers nearly all of it.
-    QTest::mouseMove(form.column->viewport());
-    QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("Spalte"));
-
-    // A control without a hint shows none, and leaving a control hides its hint.
-    QTest::mouseMove(form.button);
-    QTRY_VERIFY(!QToolTip::isVisible());
-    QTest::qWait(2 * TForm::HintPause);
-    QVERIFY(!QToolTip::isVisible());
-}
-
-void TestVcl::hintWaitsForThePointerToRest()
-{
-    ProbeForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-
-    QTest::mouseMove(form.first, QPoint(10, 10));
-    QTest::qWait(TForm::HintPause * 3 / 5);
-    QElapsedTimer sinceLastMove;
-    sinceLastMove.start();
-    QTest::mouseMove(form.first, QPoint(20, 12));
-    QTRY_VERIFY(QToolTip::isVisible());
-    QVERIFY2(sinceLastMove.elapsed() >= TForm::HintPause - 50,
-             "the wait must start again with every move");
-}
-
-void TestVcl::hintAppearsWhereThePointerRests()
-{
-    ProbeForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-
-    // Where the toolkit believes the cursor is need not be where the pointer's events say it is:
-    // on Wayland it is where the last press happened. Here it stays far off; the moves below
-    // come as the window system's events.
-    const QPoint farOff(790, 590);
-    QVERIFY(!form.frameGeometry().contains(farOff));
-    QCursor::setPos(farOff);
-    const QPoint rest(30, 12);
-    const QPoint globalRest = form.first->mapToGlobal(rest);
-    QTest::mouseMove(form.first, rest);
-    QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QCursor::pos(), farOff);
-
-    const auto widgets = QApplication::topLevelWidgets();
-    const auto tip = std::find_if(widgets.cbegin(), widgets.cend(), [](const QWidget *w) {
-        return w->inherits("QTipLabel") && w->isVisible();
-    });
-    QVERIFY(tip != widgets.cend());
-    const QPoint offset = (*tip)->geometry().topLeft() - globalRest;
-    QVERIFY2(offset.manhattanLength() < 48,
-             qPrintable(
-                 QStringLiteral("hint at %1,%2 from the pointer").arg(offset.x()).arg(offset.y())));
-}
-
-void TestVcl::hintComesWhenPointerEntersWithoutMoving()
-{
-    // A pointer that jumps into the window brings only its position, with no move after it.
-    ProbeForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    const QPoint rest = form.first->geometry().center();
-    QEnterEvent enter(rest, rest, form.mapToGlobal(rest));
-    QCoreApplication::sendEvent(form.windowHandle(), &enter);
-    QTRY_VERIFY(hintShown());
-    QCOMPARE(QToolTip::text(), QStringLiteral("Erstes Feld"));
-    QToolTip::hideText();
-}
-
-void TestVcl::keyHidesHint()
-{
-    ProbeForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTest::mouseMove(form.first);
-    QTRY_VERIFY(hintShown());
-    QElapsedTimer sinceKey;
-    sinceKey.start();
-    // As the window system delivers a key: to the window first.
-    QTest::keyClick(form.windowHandle(), Qt::Key_End);
-    QTRY_VERIFY_WITH_TIMEOUT(!hintShown(), TForm::HintHidePause);
-    QVERIFY2(sinceKey.elapsed() < TForm::HintHidePause / 2,
-             qPrintable(QString::number(sinceKey.elapsed())));
-}
-
-void TestVcl::keepOnScreen_data()
-{
-    QTest::addColumn<QRect>("frame");
-    QTest::addColumn<QRect>("area");
-    QTest::addColumn<QPoint>("placed");
-    const QRect screen(0, 0, 1024, 768);
-    QTest::newRow("fits: stays as designed") << QRect(183, 7, 565, 336) << screen << QPoint(183, 7);
-    QTest::newRow("too far right: moved left just enough")
-        << QRect(183, 7, 565, 336) << QRect(0, 0, 640, 480) << QPoint(75, 7);
-    QTest::newRow("too far down: moved up just enough")
-        << QRect(183, 300, 565, 336) << QRect(0, 0, 1024, 600) << QPoint(183, 264);
-    QTest::newRow("wider than the area: its left edge")
-        << QRect(183, 7, 565, 336) << QRect(0, 0, 512, 384) << QPoint(0, 7);
-    QTest::newRow("higher than the area: its top edge")
-        << QRect(20, 7, 565, 336) << QRect(0, 0, 1024, 300) << QPoint(20, 0);
-    QTest::newRow("above and left of the area: moved in")
-        << QRect(-40, -10, 565, 336) << QRect(0, 30, 1024, 738) << QPoint(0, 30);
-    QTest::newRow("an area that does not start at the origin")
-        << QRect(1900, 7, 565, 336) << QRect(1024, 0, 1280, 1024) << QPoint(1739, 7);
-    QTest::newRow("exactly as wide as the area")
-        << QRect(10, 7, 640, 336) << QRect(0, 0, 640, 480) << QPoint(0, 7);
-}
-
-void TestVcl::keepOnScreen()
-{
-    QFETCH(QRect, frame);
-    QFETCH(QRect, area);
-    QFETCH(QPoint, placed);
-    QCOMPARE(KeepOnScreen(frame, area), placed);
-}
-
-QTEST_MAIN(TestVcl)
-#include "test_vcl.moc"
+QTEST_MAIN(TestVclInput)
+#include "test_vcl_input.moc"
