@@ -48,19 +48,27 @@ if ! cmp -s "$driver/package-lock.json" "$driver/node_modules/.package-lock.json
     (cd "$driver" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund \
         --loglevel=error) >"$scratch/npm.log" 2>&1 || { cat "$scratch/npm.log"; fail "npm ci"; }
 fi
-# WebKitGTK draws on an X display of its own, with a real input method (ibus) in a D-Bus
-# session of its own.
-for engine in chromium firefox webkit; do
-    run=(/usr/bin/python3 tests/web/test_browser.py --engine "$engine" "$site")
-    [ "$engine" = webkit ] && run=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp"
-        dbus-run-session -- tests/web/with_input_method.sh "${run[@]}")
-    if timeout 600 "${run[@]}" >"$scratch/browser-$engine.log" 2>&1; then
-        grep -E "^Ran|^OK" "$scratch/browser-$engine.log"
-        grep -o -E "skipped '[^']*'" "$scratch/browser-$engine.log" | sort | uniq -c
-        pass "the site in $engine"
+# WebKitGTK draws on an X display of its own. The test of a real input method runs there once
+# more, alone, with ibus in a D-Bus session of its own: under an input method every key arrives
+# a little later, which the other tests need not wait for.
+xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp")
+browser_test=(/usr/bin/python3 tests/web/test_browser.py)
+for run_name in chromium firefox webkit webkit-with-ibus; do
+    case $run_name in
+    webkit) run=("${xvfb[@]}" "${browser_test[@]}" --engine webkit "$site") ;;
+    webkit-with-ibus)
+        run=("${xvfb[@]}" dbus-run-session -- tests/web/with_input_method.sh env
+            WEB_TESTS=Refusal.test_a_letter_a_real_input_method_holds_is_checked_in_its_field
+            "${browser_test[@]}" --engine webkit "$site") ;;
+    *) run=("${browser_test[@]}" --engine "$run_name" "$site") ;;
+    esac
+    if timeout 600 "${run[@]}" >"$scratch/browser-$run_name.log" 2>&1; then
+        grep -E "^Ran|^OK" "$scratch/browser-$run_name.log"
+        grep -o -E "skipped '[^']*'" "$scratch/browser-$run_name.log" | sort | uniq -c
+        pass "the site in $run_name"
     else
-        cat "$scratch/browser-$engine.log"
-        fail "the site in $engine"
+        cat "$scratch/browser-$run_name.log"
+        fail "the site in $run_name"
     fi
 done
 

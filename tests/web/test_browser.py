@@ -4,7 +4,7 @@ action is a trusted input event, as a person's is. Where an engine or its driver
 check, that check is skipped and says why.
 
 Usage: test_browser.py [--engine chromium|firefox|webkit] SITE_DIR [SCREENSHOT_DIR]
-WebKit needs an X display (DISPLAY).
+WebKit needs an X display (DISPLAY). WEB_TESTS, when set, names the tests to run.
 """
 import functools
 import http.server
@@ -796,4 +796,5 @@ class Offline(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    unittest.main(argv=[sys.argv[0], '-v'])
+    # WEB_TESTS names the tests to run (as unittest names them), all of them when empty.
+    unittest.main(argv=[sys.argv[0], '-v'] + os.environ.get('WEB_TESTS', '').split())
