@@ -143,10 +143,10 @@ class Chromium(Selenium):
         from selenium.webdriver.chrome.service import Service
         options = webdriver.ChromeOptions()
         options.binary_location = '/usr/bin/chromium'
-        arguments = ['--headless=new', '--disable-gpu', '--lang=de', '--disable-dev-shm-usage',
-                     '--window-size=%d,%d' % (width, height)]
-        if os.geteuid() == 0:
-            arguments.append('--no-sandbox')
+        # Without Chromium's sandbox, which a root, a container or a chroot cannot give it; the
+        # page is the project's own, served on the loopback.
+        arguments = ['--headless=new', '--no-sandbox', '--disable-gpu', '--lang=de',
+                     '--disable-dev-shm-usage', '--window-size=%d,%d' % (width, height)]
         for argument in arguments:
             options.add_argument(argument)
         if mobile:

@@ -278,4 +278,13 @@ TEST(SimpleBox, FollowsTheMonitorsPixelsPerInch)
     EXPECT_GT(after.cy, before.cy * 3 / 2);
 }
 
+// The text rules are the core's (tests/test_texts.cpp); these are Windows' own pieces.
+TEST(Texts, ConversionsAndTitle)
+{
+    EXPECT_EQ(TitleFromFileName(L"C:\\Programme\\RECHENBLATT.Portable.exe"), L"Rechenblatt");
+    EXPECT_EQ(TitleFromFileName(L"D:/Schule/ÜBUNG.exe"), L"Übung");
+    EXPECT_EQ(ToUtf8(L"gültig"), "g\xC3\xBCltig");
+    EXPECT_EQ(IntToStr(-2147483648LL), L"-2147483648");
+}
+
 } // namespace

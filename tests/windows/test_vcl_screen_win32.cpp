@@ -1,0 +1,282 @@
+// Tests of the layer on Win32: the layout by the font and the monitor's pixels per inch, the boxes'
+// place, the colours.
+#include "probeform_win32.h"
+#include "support_win32.h"
+
+#include "vcl/application.h"
+#include "vcl/button.h"
+#include "vcl/core/placement.h"
+#include "vcl/edit.h"
+#include "vcl/form.h"
+#include "vcl/formscreen.h"
+#include "vcl/richedit.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <imm.h>
+#include <initguid.h>
+#include <oleacc.h>
+#include <richedit.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+using namespace vcl;
+using namespace win32probe;
+
+namespace {
+
+// A control's place and font height as the system has them.
+struct Placed
+{
+    RECT rect;
+    LONG fontHeight;
+};
+
+Placed placed(TWinControl *control)
+{
+    Placed result{};
+    GetWindowRect(control->Handle(), &result.rect);
+    MapWindowPoints(nullptr, GetParent(control->Handle()), reinterpret_cast<POINT *>(&result.rect),
+                    2);
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(control->Handle(), WM_GETFONT, 0, 0)),
+               sizeof(font), &font);
+    result.fontHeight = font.lfHeight;
+    return result;
+}
+
+// The description is laid out for a form font 13 pixels high; a form font twice as high, as a
+// screen with twice the pixels per inch makes it, doubles the layout. A control made before the
+// form font changed follows it as well as one made after.
+TEST(Scaling, LayoutFollowsTheRealHeightOfTheFormFont)
+{
+    for (const bool fontFirst : {true, false}) {
+        TForm form;
+        TEdit *edit = nullptr;
+        if (!fontFirst)
+            edit = new TEdit(&form);
+        form.SetFormFont(L"MS Sans Serif", 16);
+        if (fontFirst)
+            edit = new TEdit(&form);
+        edit->SetBounds(10, 20, 100, 26);
+        edit->SetFont(L"MS Sans Serif", 12);
+        const double factor = form.ScaleFactor();
+        EXPECT_GT(factor, 1.7) << "a 16-point form font is about 26 pixels high";
+        const Placed control = placed(edit);
+        EXPECT_EQ(control.rect.left, std::lround(10 * factor));
+        EXPECT_EQ(control.rect.top, std::lround(20 * factor));
+        EXPECT_EQ(control.rect.right - control.rect.left, std::lround(100 * factor));
+        EXPECT_EQ(control.rect.bottom - control.rect.top, std::lround(26 * factor));
+        EXPECT_EQ(control.fontHeight, -std::lround(16 * factor)) << "12 points, designed 16 px";
+    }
+}
+
+TEST(Scaling, DesignedFormFontKeepsTheLayoutNearlyAsDesigned)
+{
+    TForm form;
+    form.SetFormFont(L"MS Sans Serif", 8);
+    auto *edit = new TEdit(&form);
+    edit->SetBounds(24, 8, 113, 28);
+    // The font that stands in for the designed one may be a pixel higher or lower.
+    EXPECT_NEAR(form.ScaleFactor(), 1.0, 2.0 / TForm::DesignTextHeight);
+    const Placed control = placed(edit);
+    EXPECT_EQ(control.rect.right - control.rect.left, std::lround(113 * form.ScaleFactor()));
+}
+
+TEST(Placement, BoxCentredOnTheAreaAndKeptOnIt)
+{
+    int left = 0;
+    int top = 0;
+    // The right one of two monitors side by side, its taskbar at the bottom.
+    CentreOnScreen(300, 100, {1024, 0, 1024, 728}, left, top);
+    EXPECT_EQ(left, 1024 + 362);
+    EXPECT_EQ(top, 314);
+    // A box larger than the area starts at its top-left corner.
+    CentreOnScreen(700, 500, {0, 0, 640, 480}, left, top);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(top, 0);
+}
+
+// Which windows heard of a change of the system's colours.
+std::vector<HWND> s_colourChanges;
+
+LRESULT CALLBACK recordColourChange(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                    UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_SYSCOLORCHANGE)
+        s_colourChanges.push_back(window);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// The colour of text that nothing coloured in a column, and whether it is the system's.
+std::pair<COLORREF, bool> defaultTextColour(HWND column)
+{
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof(format);
+    SendMessageW(column, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+    return {format.crTextColor, (format.dwEffects & CFE_AUTOCOLOR) != 0};
+}
+
+// The column's background, read as the control answers a new one (the same one again).
+COLORREF backgroundOf(HWND column, COLORREF assumed)
+{
+    const auto previous =
+        static_cast<COLORREF>(SendMessageW(column, EM_SETBKGNDCOLOR, FALSE, assumed));
+    SendMessageW(column, EM_SETBKGNDCOLOR, FALSE, previous);
+    return previous;
+}
+
+// A dark window colour (high contrast black, a dark scheme) while the program runs: the lines
+// the handlers write black would be black on black, so the columns keep a light background
+// with black text, and follow the system again when it is light again.
+TEST(Colours, ColumnsStayReadableUnderADarkWindowColour)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    const HWND column = form.column->Handle();
+    EXPECT_EQ(defaultTextColour(column).second, true) << "a light scheme's column follows it";
+    s_colourChanges.clear();
+    SetWindowSubclass(column, recordColourChange, 3, 0);
+    const int elements[] = {COLOR_WINDOW, COLOR_WINDOWTEXT};
+    const COLORREF before[] = {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT)};
+    const COLORREF dark[] = {RGB(0, 0, 0), RGB(255, 255, 255)};
+    ASSERT_TRUE(SetSysColors(2, elements, dark));
+    processFor(200);
+    const auto [text, automatic] = defaultTextColour(column);
+    const COLORREF background = backgroundOf(column, RGB(1, 2, 3));
+    const bool heard = s_colourChanges.size() == 1;
+    SetSysColors(2, elements, before);
+    processFor(200);
+    const bool followsAgain = defaultTextColour(column).second;
+    RemoveWindowSubclass(column, recordColourChange, 3);
+    EXPECT_TRUE(heard) << "the form did not pass the change on to its column";
+    EXPECT_FALSE(automatic);
+    EXPECT_EQ(text, RGB(0, 0, 0));
+    EXPECT_EQ(background, RGB(255, 255, 255));
+    EXPECT_TRUE(followsAgain);
+}
+
+// Windows tells a window that follows each monitor's setting that it moved to a monitor with
+// twice the pixels per inch; Wine never does, so the test sends it.
+// The font messages a column gets: WM_SETFONT, and the character formats set for all its text.
+std::vector<UINT> s_fontMessages;
+std::vector<DWORD> s_allTextMasks;
+
+LRESULT CALLBACK recordFontMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                    UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_SETFONT)
+        s_fontMessages.push_back(message);
+    if (message == EM_SETCHARFORMAT && wParam == SCF_ALL)
+        s_allTextMasks.push_back(reinterpret_cast<const CHARFORMAT2W *>(lParam)->dwMask);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// The width of the icon the window shows in its caption (small) or the taskbar (big).
+int iconWidth(HWND window, WPARAM which)
+{
+    const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+    ICONINFO info{};
+    if (!icon || !GetIconInfo(icon, &info))
+        return 0;
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+    if (info.hbmColor)
+        DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return bitmap.bmWidth;
+}
+
+TEST(Scaling, AnotherMonitorsPixelsPerInchScalesControlsAndFonts)
+{
+    ProbeForm form;
+    form.first->SetFont(L"MS Sans Serif", 12);
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    form.column->SetSelColor(clRed);
+    form.column->AddLine(L"74");
+    s_fontMessages.clear();
+    s_allTextMasks.clear();
+    SetWindowSubclass(form.column->Handle(), recordFontMessages, 5, 0);
+    const int smallIcon = iconWidth(form.Handle(), ICON_SMALL);
+    EXPECT_EQ(smallIcon, SystemMetricFor(SM_CXSMICON, PixelsPerInchOf(form.Handle())));
+    const double before = form.ScaleFactor();
+    const Placed field = placed(form.first);
+    LOGFONTW buttonFont{};
+    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(form.button->Handle(), WM_GETFONT, 0, 0)),
+               sizeof(buttonFont), &buttonFont);
+
+    RECT frame{};
+    GetWindowRect(form.Handle(), &frame);
+    RECT suggested{frame.left, frame.top, frame.left + 2 * (frame.right - frame.left),
+                   frame.top + 2 * (frame.bottom - frame.top)};
+    SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192),
+                 reinterpret_cast<LPARAM>(&suggested));
+    processFor(50);
+
+    const double after = form.ScaleFactor();
+    EXPECT_GT(after / before, 1.8);
+    EXPECT_LT(after / before, 2.2);
+    const Placed scaled = placed(form.first);
+    EXPECT_EQ(scaled.rect.left, std::lround(10 * after));
+    EXPECT_EQ(scaled.rect.right - scaled.rect.left, std::lround(100 * after));
+    EXPECT_EQ(scaled.fontHeight, -std::lround(16 * after)) << "the field's own font, made again";
+    EXPECT_LT(scaled.fontHeight, field.fontHeight * 18 / 10);
+    LOGFONTW buttonAfter{};
+    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(form.button->Handle(), WM_GETFONT, 0, 0)),
+               sizeof(buttonAfter), &buttonAfter);
+    EXPECT_LT(buttonAfter.lfHeight, buttonFont.lfHeight * 18 / 10) << "the form's font, made again";
+    RECT now{};
+    GetWindowRect(form.Handle(), &now);
+    EXPECT_EQ(now.right - now.left, suggested.right - suggested.left) << "the suggested size";
+    EXPECT_EQ(now.bottom - now.top, suggested.bottom - suggested.top);
+    // The column's lines keep their colours.
+    CHARRANGE first{0, 1};
+    SendMessageW(form.column->Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof(format);
+    SendMessageW(form.column->Handle(), EM_GETCHARFORMAT, SCF_SELECTION,
+                 reinterpret_cast<LPARAM>(&format));
+    EXPECT_EQ(format.crTextColor, static_cast<COLORREF>(clRed));
+    // Its font changed face and size only, never by WM_SETFONT, which would format all its
+    // text anew on Windows.
+    RemoveWindowSubclass(form.column->Handle(), recordFontMessages, 5);
+    EXPECT_TRUE(s_fontMessages.empty());
+    ASSERT_EQ(s_allTextMasks.size(), 1U);
+    EXPECT_EQ(s_allTextMasks.front(), static_cast<DWORD>(CFM_FACE | CFM_SIZE));
+    // The icons are loaded again for the new monitor.
+    EXPECT_EQ(iconWidth(form.Handle(), ICON_SMALL), SystemMetricFor(SM_CXSMICON, 192));
+    EXPECT_EQ(iconWidth(form.Handle(), ICON_BIG), SystemMetricFor(SM_CXICON, 192));
+}
+
+// Windows tells a window the pixels per inch of the monitor it was moved to, also when it was
+// laid out for them already (moved from where Windows made it to its designed place): its size
+// stays as laid out.
+TEST(Scaling, TheMonitorsOwnPixelsPerInchKeepTheSize)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    const double before = form.ScaleFactor();
+    RECT frame{};
+    GetWindowRect(form.Handle(), &frame);
+    RECT suggested{frame.left + 10, frame.top, frame.left + 10 + 2 * (frame.right - frame.left),
+                   frame.top + 2 * (frame.bottom - frame.top)};
+    const int now = PixelsPerInchOf(form.Handle());
+    SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(now, now),
+                 reinterpret_cast<LPARAM>(&suggested));
+    processFor(50);
+    RECT after{};
+    GetWindowRect(form.Handle(), &after);
+    EXPECT_EQ(after.right - after.left, frame.right - frame.left);
+    EXPECT_EQ(after.bottom - after.top, frame.bottom - frame.top);
+    EXPECT_EQ(form.ScaleFactor(), before);
+}
+
+} // namespace
