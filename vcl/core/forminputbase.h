@@ -12,7 +12,8 @@ namespace vcl {
 
 // The base of a platform's TFormInput, which turns its native input into the core's calls and
 // implements the rest of TFormCore::Platform. Widget is the platform's control class and Edit
-// its field class, with CommitPendingInput() and DoExit().
+// its field class, with CommitPendingInput() and DoExit(); the platform's forminput.h includes
+// its edit.h, since the exit event below is run on it.
 template <class Widget, class Edit> class TFormInputBase : protected TFormCore::Platform
 {
 public:
@@ -38,14 +39,13 @@ protected:
         return static_cast<Widget *>(const_cast<void *>(control));
     }
 
-    // What HasExit and RunExit do on every platform; the platform's overrides call them where
-    // its field class is complete.
-    bool IsField(Control control) const
+    // A field is the control with an exit event, on every platform.
+    bool HasExit(Control control) const final
     {
         return dynamic_cast<const Edit *>(WidgetOf(control)) != nullptr;
     }
 
-    bool RunFieldExit(Control field)
+    bool RunExit(Control field) final
     {
         auto *edit = static_cast<Edit *>(WidgetOf(field));
         // What an input method still holds pending was typed into this field: the check sees

@@ -176,11 +176,6 @@ TFormCore::Control TFormInput::FocusedControl() const
     return m_form.ControlOf(m_form.focusWidget());
 }
 
-bool TFormInput::HasExit(Control control) const
-{
-    return IsField(control);
-}
-
 bool TFormInput::IsLive(Control control) const
 {
     const QWidget *widget = widgetOf(control);
@@ -194,11 +189,6 @@ TFormCore::Control TFormInput::FirstInTabOrder() const
             return w;
     }
     return nullptr;
-}
-
-bool TFormInput::RunExit(Control field)
-{
-    return RunFieldExit(field);
 }
 
 void TFormInput::SetNativeFocus(Control control, TFocusCause cause)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/core/forminputbase.h"
+#include "vcl/edit.h"
 
 #include <QPoint>
 #include <QString>
@@ -15,7 +16,6 @@ class QWidget;
 
 namespace vcl {
 
-class TEdit;
 class TForm;
 
 // Everything that enters the focus rule on the toolkit enters here: the window's presses,
@@ -48,10 +48,8 @@ public:
 
 private:
     Control FocusedControl() const override;
-    bool HasExit(Control control) const override;
     bool IsLive(Control control) const override;
     Control FirstInTabOrder() const override;
-    bool RunExit(Control field) override;
     void SetNativeFocus(Control control, TFocusCause cause) override;
     void ReturnNativeFocus(Control control) override;
     void MoveLater() override;

@@ -84,11 +84,6 @@ TFormCore::Control TFormInput::FocusedControl() const
     return found == controls.end() ? nullptr : *found;
 }
 
-bool TFormInput::HasExit(Control control) const
-{
-    return IsField(control);
-}
-
 bool TFormInput::IsLive(Control control) const
 {
     return WidgetOf(control)->IsLive();
@@ -97,11 +92,6 @@ bool TFormInput::IsLive(Control control) const
 TFormCore::Control TFormInput::FirstInTabOrder() const
 {
     return FirstLiveIn(m_form.TabOrder());
-}
-
-bool TFormInput::RunExit(Control field)
-{
-    return RunFieldExit(field);
 }
 
 void TFormInput::SetNativeFocus(Control control, TFocusCause cause)

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "vcl/core/forminputbase.h"
+#include "vcl/edit.h"
 
 namespace vcl {
 
-class TEdit;
 class TForm;
 class TWinControl;
 
@@ -41,10 +41,8 @@ public:
 
 private:
     Control FocusedControl() const override;
-    bool HasExit(Control control) const override;
     bool IsLive(Control control) const override;
     Control FirstInTabOrder() const override;
-    bool RunExit(Control field) override;
     void SetNativeFocus(Control control, TFocusCause cause) override;
     void ReturnNativeFocus(Control control) override;
     void MoveLater() override;

@@ -117,11 +117,6 @@ TFormCore::Control TFormInput::FocusedControl() const
     return m_form.ControlOf(GetFocus());
 }
 
-bool TFormInput::HasExit(Control control) const
-{
-    return IsField(control);
-}
-
 bool TFormInput::IsLive(Control control) const
 {
     const HWND handle = WidgetOf(control)->Handle();
@@ -131,11 +126,6 @@ bool TFormInput::IsLive(Control control) const
 TFormCore::Control TFormInput::FirstInTabOrder() const
 {
     return FirstLiveIn(m_form.TabOrder());
-}
-
-bool TFormInput::RunExit(Control field)
-{
-    return RunFieldExit(field);
 }
 
 void TFormInput::SetNativeFocus(Control control, TFocusCause cause)

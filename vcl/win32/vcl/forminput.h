@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/core/forminputbase.h"
+#include "vcl/edit.h"
 
 #include <windows.h>
 
@@ -10,7 +11,6 @@
 
 namespace vcl {
 
-class TEdit;
 class TForm;
 class TWinControl;
 
@@ -47,10 +47,8 @@ public:
 
 private:
     Control FocusedControl() const override;
-    bool HasExit(Control control) const override;
     bool IsLive(Control control) const override;
     Control FirstInTabOrder() const override;
-    bool RunExit(Control field) override;
     void SetNativeFocus(Control control, TFocusCause cause) override;
     void ReturnNativeFocus(Control control) override;
     void MoveLater() override;
