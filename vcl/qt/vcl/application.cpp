@@ -1,5 +1,4 @@
-// The application object and its title; the boundary around event handlers is the core's
-// (vcl/core/handler.h).
+// The application object and its title.
 #include "vcl/application.h"
 
 #include "vcl/form.h"

@@ -1,17 +1,11 @@
-// The application object and its title; the boundary around event handlers is the core's
-// (vcl/core/handler.h).
+// The application object and its title.
 #pragma once
 
-#include "vcl/core/dialogs.h"
-#include "vcl/core/formlist.h"
-#include "vcl/core/handler.h"
-#include "vcl/core/sysutils.h"
+#include "vcl/core/applicationbase.h"
 
 #include <QApplication>
 #include <QTranslator>
 
-#include <exception>
-#include <utility>
 
 namespace vcl {
 
@@ -19,7 +13,7 @@ class TForm;
 
 // The program's application: creates the forms, shows the first one and runs the message loop
 // until it is closed.
-class TApplication : public QApplication, public TFormList<TForm>
+class TApplication : public QApplication, public TApplicationBase<TForm>
 {
     Q_OBJECT
 

@@ -9,16 +9,9 @@
 
 namespace vcl {
 
-TApplication::TApplication(int & /*argc*/, char ** /*argv*/)
-{
-    s_instance = this;
-}
+TApplication::TApplication(int & /*argc*/, char ** /*argv*/) {}
 
-TApplication::~TApplication()
-{
-    DestroyForms();
-    s_instance = nullptr;
-}
+TApplication::~TApplication() = default;
 
 int TApplication::Run()
 {

@@ -1,5 +1,4 @@
-// The application object and its title; the boundary around event handlers is the core's
-// (vcl/core/handler.h).
+// The application object and its title.
 #include "vcl/application.h"
 
 #include "vcl/form.h"
@@ -52,13 +51,6 @@ TApplication::~TApplication()
 {
     DestroyForms();
     s_instance = nullptr;
-}
-
-void TApplication::SetDesktopId(const String & /*Id*/)
-{
-    // Windows groups a program's taskbar buttons by the executable's path unless it is given an
-    // id, which suits a portable program that may be run from anywhere: setting one would load
-    // the shell's libraries before the window can show.
 }
 
 int TApplication::Run()

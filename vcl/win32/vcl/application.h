@@ -1,14 +1,7 @@
-// The application object and its title; the boundary around event handlers is the core's
-// (vcl/core/handler.h).
+// The application object and its title.
 #pragma once
 
-#include "vcl/core/dialogs.h"
-#include "vcl/core/formlist.h"
-#include "vcl/core/handler.h"
-#include "vcl/core/sysutils.h"
-
-#include <exception>
-#include <utility>
+#include "vcl/core/applicationbase.h"
 
 struct tagMSG;
 struct HINSTANCE__;
@@ -18,19 +11,14 @@ namespace vcl {
 class TForm;
 
 // The program's application: creates the forms, shows the first one and runs the message loop
-// until it is closed.
-class TApplication : public TFormList<TForm>
+// until it is closed. It sets no desktop id: Windows groups a program's taskbar buttons by the
+// executable's path unless it is given one, which suits a portable program that may be run
+// from anywhere, and setting one would load the shell's libraries before the window can show.
+class TApplication : public TApplicationBase<TForm>
 {
 public:
     TApplication(int &argc, char **argv);
     ~TApplication();
-    TApplication(const TApplication &) = delete;
-    TApplication &operator=(const TApplication &) = delete;
-
-    // Nothing to load: the layer's own texts are German.
-    void Initialize() {}
-    // The name the desktop knows the program by; on Windows the executable's path serves.
-    void SetDesktopId(const String &Id);
 
     // Shows the main form and processes messages until it is closed; returns the exit code.
     int Run();
