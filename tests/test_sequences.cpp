@@ -1,6 +1,7 @@
 // Plays every short sequence of user actions against the window and against the model of its
 // rules, and compares the two after every action.
 #include "model/sequence_walk.h"
+#include "model/window_player.h"
 #include "support.h"
 
 #include "vcl/button.h"
@@ -141,25 +142,11 @@ private:
 class Driver : public model::Player
 {
 public:
-    explicit Driver(TRechenblatt &form) : m_form(form)
+    explicit Driver(TRechenblatt &form) : m_form(form), m_counts(form)
     {
         // Painting waits: it costs more than all the rest, and nothing the check reads depends
         // on it.
         form.setUpdatesEnabled(false);
-        form.Button1->OnClick = [this, handler = form.Button1->OnClick](vcl::TObject *Sender) {
-            m_pressed = true;
-            handler(Sender);
-        };
-        form.Faktor_eins->OnExit = [this,
-                                    handler = form.Faktor_eins->OnExit](vcl::TObject *Sender) {
-            ++m_exitsEins;
-            handler(Sender);
-        };
-        form.Faktor_zwei->OnExit = [this,
-                                    handler = form.Faktor_zwei->OnExit](vcl::TObject *Sender) {
-            ++m_exitsZwei;
-            handler(Sender);
-        };
     }
 
     // Brings the window back to how it opened, without a new window.
@@ -169,22 +156,16 @@ public:
             QInputMethodEvent cancel; // ends a composition without committing it
             QCoreApplication::sendEvent(field, &cancel);
         }
-        m_form.Faktor_eins->SetText(QStringLiteral("149"));
-        m_form.Faktor_zwei->SetText(QStringLiteral("24"));
-        for (vcl::TRichEdit *column : {m_form.RE, m_form.RE2, m_form.RE3})
-            column->Clear();
-        m_form.Faktor_eins->SetFocus();
+        model::ResetWindow(m_form);
         QCoreApplication::processEvents();
-        m_pressed = false;
-        m_exitsEins = m_exitsZwei = 0;
+        m_counts.Forget();
     }
 
     Observation play(Action action) override
     {
         Closer closer(m_form, model::playedByKey(action));
         m_closer = &closer;
-        m_pressed = false;
-        m_exitsEins = m_exitsZwei = 0;
+        m_counts.Forget();
         act(action);
         // A context menu stays open until the user closes it.
         while (QWidget *popup = QApplication::activePopupWidget())
@@ -199,15 +180,8 @@ public:
 
     Observation observe() override
     {
-        Observation o;
-        o.focus = controlName(QApplication::focusWidget());
-        o.faktorEins = bytesOf(m_form.Faktor_eins->text());
-        o.faktorZwei = bytesOf(m_form.Faktor_zwei->text());
-        o.columns = {columnLines(m_form.RE), columnLines(m_form.RE2), columnLines(m_form.RE3)};
-        o.pressed = m_pressed;
-        o.exitsEins = m_exitsEins;
-        o.exitsZwei = m_exitsZwei;
-        return o;
+        return model::ReadWindow(m_form, controlName(QApplication::focusWidget()), m_counts,
+                                 columnLines);
     }
 
 private:
@@ -427,10 +401,8 @@ private:
     }
 
     TRechenblatt &m_form;
+    model::HandlerCounts m_counts;
     Closer *m_closer = nullptr;
-    bool m_pressed = false;
-    int m_exitsEins = 0;
-    int m_exitsZwei = 0;
 };
 
 QtMessageHandler previousHandler = nullptr;

@@ -3,6 +3,7 @@
 #include "support_win32.h"
 
 #include "model/sequence_walk.h"
+#include "model/window_player.h"
 #include "vcl/button.h"
 #include "vcl/edit.h"
 #include "vcl/form.h"
@@ -158,32 +159,13 @@ void CALLBACK closeMenu(HWND, UINT, UINT_PTR, DWORD)
 class Driver : public model::Player
 {
 public:
-    explicit Driver(TRechenblatt &form) : m_form(form)
-    {
-        form.Button1->OnClick = [this, handler = form.Button1->OnClick](TObject *Sender) {
-            m_pressed = true;
-            handler(Sender);
-        };
-        form.Faktor_eins->OnExit = [this, handler = form.Faktor_eins->OnExit](TObject *Sender) {
-            ++m_exitsEins;
-            handler(Sender);
-        };
-        form.Faktor_zwei->OnExit = [this, handler = form.Faktor_zwei->OnExit](TObject *Sender) {
-            ++m_exitsZwei;
-            handler(Sender);
-        };
-    }
+    explicit Driver(TRechenblatt &form) : m_form(form), m_counts(form) {}
 
     void reset() override
     {
-        m_form.Faktor_eins->SetText(L"149");
-        m_form.Faktor_zwei->SetText(L"24");
-        for (TRichEdit *column : {m_form.RE, m_form.RE2, m_form.RE3})
-            column->Clear();
-        m_form.Faktor_eins->SetFocus();
+        model::ResetWindow(m_form);
         drain();
-        m_pressed = false;
-        m_exitsEins = m_exitsZwei = 0;
+        m_counts.Forget();
     }
 
     Observation play(Action action) override
@@ -212,8 +194,7 @@ public:
                                          utf8(m_form.Faktor_zwei->Text()));
         };
         m_boxes = &boxes;
-        m_pressed = false;
-        m_exitsEins = m_exitsZwei = 0;
+        m_counts.Forget();
         s_menuOpen = false;
         // The menu's own loop runs the timer too.
         const UINT_PTR menuTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, closeMenu);
@@ -235,15 +216,7 @@ public:
 
     Observation observe() override
     {
-        Observation o;
-        o.focus = nameOf(GetFocus());
-        o.faktorEins = utf8(m_form.Faktor_eins->Text());
-        o.faktorZwei = utf8(m_form.Faktor_zwei->Text());
-        o.columns = {columnLines(m_form.RE), columnLines(m_form.RE2), columnLines(m_form.RE3)};
-        o.pressed = m_pressed;
-        o.exitsEins = m_exitsEins;
-        o.exitsZwei = m_exitsZwei;
-        return o;
+        return model::ReadWindow(m_form, nameOf(GetFocus()), m_counts, columnLines);
     }
 
 private:
@@ -422,10 +395,8 @@ private:
     }
 
     TRechenblatt &m_form;
+    model::HandlerCounts m_counts;
     BoxCatcher *m_boxes = nullptr;
-    bool m_pressed = false;
-    int m_exitsEins = 0;
-    int m_exitsZwei = 0;
     bool m_columnSpotLower = false;
 };
 
