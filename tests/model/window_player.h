@@ -2,10 +2,10 @@
 // handlers, brings it back to how it opened, reads it.
 #pragma once
 
-#include "worked_example.h"
 #include "model/window_model.h"
 #include "vcl/core/graphics.h"
 #include "vcl/core/sysutils.h"
+#include "worked_example.h"
 
 #include <string>
 #include <utility>

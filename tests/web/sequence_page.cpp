@@ -24,8 +24,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void walk_reset()
 // How often "berechnen" and the exit handlers ran since the last call: one byte each.
 extern "C" EMSCRIPTEN_KEEPALIVE int walk_counts()
 {
-    const int packed = (counts->pressed ? 1 : 0) | (counts->exitsEins << 8) |
-                       (counts->exitsZwei << 16);
+    const int packed =
+        (counts->pressed ? 1 : 0) | (counts->exitsEins << 8) | (counts->exitsZwei << 16);
     counts->Forget();
     return packed;
 }
