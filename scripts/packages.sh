@@ -30,6 +30,14 @@ ensure_packages() {
         --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# tier_packages PACKAGE...: what a test tier needs. Inside ctest nothing may ask for a password:
+# without the rights to install them, the tier is skipped (exit 77).
+tier_packages() {
+    APT_NO_PROMPT=1 ensure_packages "$@" && return 0
+    echo "SKIP: the tier's packages are missing and cannot be installed here"
+    exit 77
+}
+
 # The package manager's locks, and how long to wait for another program to let go of them.
 PACKAGE_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock
     /var/cache/apt/archives/lock)

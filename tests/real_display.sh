@@ -10,9 +10,7 @@ program=$(realpath "$1")
 layer_tests=$(realpath "$2")
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-# Inside ctest nothing may ask for a password: without the rights to install, the tier skips.
-APT_NO_PROMPT=1 ensure_packages "${DISPLAY_TEST_PACKAGES[@]}" ||
-    { echo "SKIP: the tier's packages are missing and cannot be installed here"; exit 77; }
+tier_packages "${DISPLAY_TEST_PACKAGES[@]}"
 
 scratch=$(mktemp -d)
 export XDG_RUNTIME_DIR=$scratch/runtime
@@ -398,17 +396,7 @@ if TWO_MONITORS=1 open_display 1024x768; then
     xdotool mousemove 100 100 # the pointer stays on the left monitor
     type_text abc
     key Tab
-    if wait_for 5 box_open; then
-        centre=$(box_centre_x)
-        [ "$centre" -ge 1526 ] && [ "$centre" -le 1546 ] &&
-            pass "two monitors: the box is centred on the right monitor, with the window" ||
-            fail "two monitors: the box's centre is at x = $centre, not on the right monitor's"
-        import -window root "$scratch/screen.png" 2>/dev/null
-        [ -n "${SCREENSHOT_DIR:-}" ] && cp "$scratch/screen.png" "$SCREENSHOT_DIR/real-display-two-monitors.png"
-        key Return
-    else
-        fail "two monitors: no box"
-    fi
+    right_monitor_box 1526 1546 real-display-two-monitors
     stop_program
     close_display
 fi

@@ -116,3 +116,22 @@ close_display() {
     kill "$wm" "$xvfb" 2>/dev/null
     wait "$wm" "$xvfb" 2>/dev/null
 }
+
+# right_monitor_box LOW HIGH SHOT: the box that a refusal opened is centred on the right monitor,
+# with the window, whichever monitor the pointer is on: its centre (the tier's box_centre_x)
+# lies from LOW to HIGH. The screen is kept as SHOT.png in $SCREENSHOT_DIR, when that is set;
+# Return closes the box.
+right_monitor_box() {
+    local centre
+    if ! wait_for 5 box_open; then
+        fail "two monitors: no box"
+        return
+    fi
+    centre=$(box_centre_x)
+    [ "$centre" -ge "$1" ] && [ "$centre" -le "$2" ] &&
+        pass "two monitors: the box is centred on the right monitor, with the window" ||
+        fail "two monitors: the box's centre is at x = $centre, not on the right monitor's"
+    import -window root "$scratch/two-monitors.png" 2>/dev/null
+    [ -n "${SCREENSHOT_DIR:-}" ] && cp "$scratch/two-monitors.png" "$SCREENSHOT_DIR/$3.png"
+    key Return
+}

@@ -8,9 +8,7 @@ set -uo pipefail
 program=$(realpath "$1")
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-# Inside ctest nothing may ask for a password: without the rights to install, the tier skips.
-APT_NO_PROMPT=1 ensure_packages "${WAYLAND_TEST_PACKAGES[@]}" ||
-    { echo "SKIP: the tier's packages are missing and cannot be installed here"; exit 77; }
+tier_packages "${WAYLAND_TEST_PACKAGES[@]}"
 
 # sway refuses to run as root: as root, the compositor and the program run as a user of their own.
 user=$(id -un)

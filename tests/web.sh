@@ -9,11 +9,9 @@ set -uo pipefail
 [ -n "${TRACE:-}" ] && set -x
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-APT_NO_PROMPT=1 ensure_packages "${WEB_BUILD_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}" ||
-    { echo "SKIP: the tier's packages are missing and cannot be installed here"; exit 77; }
+tier_packages "${WEB_BUILD_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 # npm comes with Debian's package, or with a node installed otherwise.
-command -v npm >/dev/null || APT_NO_PROMPT=1 ensure_packages npm ||
-    { echo "SKIP: npm is missing and cannot be installed here"; exit 77; }
+command -v npm >/dev/null || tier_packages npm
 web_environment
 
 scratch=$(mktemp -d)

@@ -10,8 +10,7 @@ set -uo pipefail
 [ -n "${TRACE:-}" ] && set -x
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-APT_NO_PROMPT=1 ensure_packages "${WINDOWS_BUILD_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" ||
-    { echo "SKIP: the tier's packages are missing and cannot be installed here"; exit 77; }
+tier_packages "${WINDOWS_BUILD_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}"
 
 scratch=$(mktemp -d)
 source tests/tier.sh
@@ -107,6 +106,11 @@ type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
 box_open() {
     [ "$(probe box)" != none ] &&
         [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = rechenblatt ]
+}
+box_centre_x() {
+    local cx cy
+    read -r cx cy < <(probe boxcentre)
+    echo "$cx"
 }
 expect() { # expect WHAT ACTUAL EXPECTED
     [ "$2" = "$3" ] && pass "$1" || fail "$1: '$2', expected '$3'"
@@ -420,17 +424,7 @@ if TWO_MONITORS=1 open_display 1024x768 && start_program; then
     key ctrl+a
     type_text abc
     key Tab
-    if wait_for 5 box_open; then
-        read -r cx cy < <(probe boxcentre)
-        [ "$cx" -ge 1500 ] && [ "$cx" -le 1572 ] &&
-            pass "two monitors: the box is centred on the right monitor, with the window" ||
-            fail "two monitors: the box's centre is at $cx,$cy, not on the right monitor's"
-        import -window root "$scratch/two.png"
-        [ -n "${SCREENSHOT_DIR:-}" ] && cp "$scratch/two.png" "$SCREENSHOT_DIR/windows-two-monitors.png"
-        key Return
-    else
-        fail "two monitors: no box"
-    fi
+    right_monitor_box 1500 1572 windows-two-monitors
     stop_program
     close_display
 fi
