@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QTranslator>
 
-
 namespace vcl {
 
 class TForm;
