@@ -452,6 +452,34 @@ bool sendFromOutside(HWND target, const OutsideCase &outside, std::atomic<bool> 
     return inTime;
 }
 
+// The first field's exit event refuses with a box that stays open for a second and a half, as
+// long as a person takes to read it; boxClosed is set once it has closed.
+void refuseWithASlowBox(ProbeForm &form, std::atomic<bool> &boxClosed)
+{
+    form.first->OnExit = [&form, &boxClosed](TObject *) {
+        ++form.firstExits;
+        // A box's own loop.
+        processFor(1500);
+        boxClosed = true;
+        form.first->SetFocus();
+    };
+}
+
+// Runs work on a thread of its own, as another process's helper would, while this thread
+// handles its messages until the work is done and until() holds; false on a time-out.
+bool fromAnotherThread(
+    const std::function<void()> &work, const std::function<bool()> &until = [] { return true; })
+{
+    std::atomic<bool> done{false};
+    std::thread other([&] {
+        work();
+        done = true;
+    });
+    const bool inTime = processUntil([&] { return done.load() && until(); }, 4000);
+    other.join();
+    return inTime;
+}
+
 // The first field's exit event refuses with a box that stays open for a second and a half;
 // the sender must have its answer long before.
 TEST_P(FromOutside, SenderIsAnsweredBeforeTheRefusalBox)
@@ -459,25 +487,17 @@ TEST_P(FromOutside, SenderIsAnsweredBeforeTheRefusalBox)
     ProbeForm form;
     ASSERT_TRUE(form.shownWithFocusInFirst());
     std::atomic<bool> boxClosed{false};
-    form.first->OnExit = [&](TObject *) {
-        ++form.firstExits;
-        // A box's own loop, as long as a person takes to read it.
-        processFor(1500);
-        boxClosed = true;
-        form.first->SetFocus();
-    };
+    refuseWithASlowBox(form, boxClosed);
     const OutsideCase outside = GetParam();
     const HWND target = outside.toButton ? form.button->Handle() : form.second->Handle();
     std::atomic<bool> answered{false};
     std::atomic<bool> answeredBeforeTheBoxClosed{false};
-    std::atomic<bool> done{false};
-    std::thread sender([&] {
-        sendFromOutside(target, outside, answered);
-        answeredBeforeTheBoxClosed = !boxClosed;
-        done = true;
-    });
-    EXPECT_TRUE(processUntil([&] { return done.load() && boxClosed.load(); }, 4000));
-    sender.join();
+    EXPECT_TRUE(fromAnotherThread(
+        [&] {
+            sendFromOutside(target, outside, answered);
+            answeredBeforeTheBoxClosed = !boxClosed;
+        },
+        [&] { return boxClosed.load(); }));
     EXPECT_TRUE(answered) << "the sender waited for the box";
     EXPECT_TRUE(answeredBeforeTheBoxClosed);
     processFor(50);
@@ -609,25 +629,18 @@ TEST(FromOutside, FocusCallReturnsBeforeTheRefusalBox)
     ProbeForm form;
     ASSERT_TRUE(form.shownWithFocusInFirst());
     std::atomic<bool> boxClosed{false};
-    form.first->OnExit = [&](TObject *) {
-        ++form.firstExits;
-        processFor(1500);
-        boxClosed = true;
-        form.first->SetFocus();
-    };
+    refuseWithASlowBox(form, boxClosed);
     const DWORD programThread = GetCurrentThreadId();
     const HWND target = form.second->Handle();
     std::atomic<bool> returnedBeforeTheBoxClosed{false};
-    std::atomic<bool> done{false};
-    std::thread helper([&] {
-        AttachThreadInput(GetCurrentThreadId(), programThread, TRUE);
-        SetFocus(target);
-        returnedBeforeTheBoxClosed = !boxClosed;
-        AttachThreadInput(GetCurrentThreadId(), programThread, FALSE);
-        done = true;
-    });
-    EXPECT_TRUE(processUntil([&] { return done.load() && boxClosed.load(); }, 4000));
-    helper.join();
+    EXPECT_TRUE(fromAnotherThread(
+        [&] {
+            AttachThreadInput(GetCurrentThreadId(), programThread, TRUE);
+            SetFocus(target);
+            returnedBeforeTheBoxClosed = !boxClosed;
+            AttachThreadInput(GetCurrentThreadId(), programThread, FALSE);
+        },
+        [&] { return boxClosed.load(); }));
     processFor(50);
     EXPECT_TRUE(returnedBeforeTheBoxClosed);
     EXPECT_EQ(form.firstExits, 1);
@@ -640,14 +653,10 @@ TEST(FromOutside, AcceptedPressAndTextArriveWithTheCaretAfterTheText)
     ProbeForm form;
     ASSERT_TRUE(form.shownWithFocusInFirst());
     std::atomic<bool> answered{false};
-    std::atomic<bool> done{false};
-    std::thread sender([&] {
+    EXPECT_TRUE(fromAnotherThread([&] {
         sendFromOutside(form.second->Handle(), {"SetText", WM_SETTEXT, false}, answered);
         sendFromOutside(form.button->Handle(), {"Press", BM_CLICK, true}, answered);
-        done = true;
-    });
-    EXPECT_TRUE(processUntil([&] { return done.load(); }, 4000));
-    sender.join();
+    }));
     processFor(100);
     EXPECT_TRUE(answered);
     EXPECT_EQ(form.second->Text(), L"77");
