@@ -66,15 +66,6 @@ copied() {
     timeout 5 xclip -o -selection clipboard 2>/dev/null | sed -e '$a\' | sed -e '${/^$/d}'
 }
 box_open() { xdotool search --onlyvisible --name '^rechenblatt$' >/dev/null 2>&1; }
-expect_box_then_close() {
-    if wait_for 5 box_open; then
-        key Return
-        wait_for 5 sh -c "! xdotool search --onlyvisible --name '^rechenblatt\$'" || fail "$1: the box did not close"
-        sleep 0.2
-    else
-        fail "$1: no box"
-    fi
-}
 # Controls, by the centre of their designed rectangles (client coordinates).
 FIELD1="80 22"
 FIELD2="272 22"
@@ -116,24 +107,7 @@ import -window "$win" "$scratch/worked.png" 2>/dev/null
 stop_program
 
 # --- A refusal by Tab, then a refusal by a click; the other field is never entered.
-start_program
-type_text abc
-key Tab
-expect_box_then_close "refusal by Tab"
-type_text 7
-[ "$(copied)" = "7" ] && pass "refusal by Tab: the field was emptied and kept the focus" ||
-    fail "refusal by Tab: the field holds '$(copied)'"
-key ctrl+a
-type_text abc
-click $FIELD2
-expect_box_then_close "refusal by click"
-type_text 8
-[ "$(copied)" = "8" ] && pass "refusal by click: the field was emptied and kept the focus" ||
-    fail "refusal by click: the field holds '$(copied)'"
-key Tab
-[ "$(copied)" = "24" ] && pass "refusal by click: the other field is as it was" ||
-    fail "refusal by click: the other field holds '$(copied)'"
-stop_program
+check_refusals $FIELD2
 
 # --- A drop onto a field: the text dragged out of a column never reaches the field.
 start_program

@@ -135,3 +135,42 @@ right_monitor_box() {
     [ -n "${SCREENSHOT_DIR:-}" ] && cp "$scratch/two-monitors.png" "$SCREENSHOT_DIR/$3.png"
     key Return
 }
+
+# What the desktop tiers check alike, through the helpers each defines: start_program,
+# stop_program, type_text, key, click, copied (the focused field's text) and box_open.
+box_closed() { ! box_open; }
+
+# expect_box_then_close WHAT: a box opens; Return closes it.
+expect_box_then_close() {
+    if wait_for 5 box_open; then
+        key Return
+        wait_for 5 box_closed || fail "$1: the box did not close"
+        sleep 0.2
+    else
+        fail "$1: no box"
+    fi
+}
+
+# check_refusals X Y: a refusal by Tab, then one by a click on the second field at X Y (as the
+# tier's click takes them). Each time the first field is emptied and keeps the focus, and the
+# other field is never entered.
+check_refusals() {
+    start_program
+    type_text abc
+    key Tab
+    expect_box_then_close "refusal by Tab"
+    type_text 7
+    [ "$(copied)" = 7 ] && pass "refusal by Tab: the field was emptied and kept the focus" ||
+        fail "refusal by Tab: the field holds '$(copied)'"
+    # What copied selected, typed over.
+    type_text abc
+    click "$1" "$2"
+    expect_box_then_close "refusal by click"
+    type_text 8
+    [ "$(copied)" = 8 ] && pass "refusal by click: the field was emptied and kept the focus" ||
+        fail "refusal by click: the field holds '$(copied)'"
+    key Tab
+    [ "$(copied)" = "$FACTOR_TWO" ] && pass "refusal by click: the other field is as it was" ||
+        fail "refusal by click: the other field holds '$(copied)'"
+    stop_program
+}

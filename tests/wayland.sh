@@ -121,16 +121,6 @@ copied() {
     as_user timeout 5 wl-paste -n 2>/dev/null | sed -e '$a\' | sed -e '${/^$/d}'
 }
 box_open() { windows_of "$app" | grep -q "^rechenblatt	"; }
-expect_box_then_close() {
-    if wait_for 5 box_open; then
-        key Return
-        wait_for 5 bash -c "! windows_of $app | grep -q '^rechenblatt	'" ||
-            fail "$1: the box did not close"
-        sleep 0.2
-    else
-        fail "$1: no box"
-    fi
-}
 screenshot() { as_user grim -g "$((left)),$((top)) 557x309" - >"$1"; }
 # --- The worked example with its colours.
 start_program
@@ -157,22 +147,8 @@ else
 fi
 stop_program
 
-# --- A refusal by Tab and a refusal by click.
-start_program
-type_text abc
-key Tab
-expect_box_then_close "refusal by Tab"
-type_text 7
-[ "$(copied)" = 7 ] && pass "refusal by Tab" || fail "refusal by Tab: the field holds '$(copied)'"
-type_text abc
-click 272 22
-expect_box_then_close "refusal by click"
-type_text 8
-[ "$(copied)" = 8 ] && pass "refusal by click" || fail "refusal by click: the field holds '$(copied)'"
-key Tab
-[ "$(copied)" = 24 ] && pass "refusal by click: the other field is as it was" ||
-    fail "refusal by click: the other field holds '$(copied)'"
-stop_program
+# --- A refusal by Tab, then a refusal by a click; the other field is never entered.
+check_refusals 272 22
 
 # --- A hint appears where the pointer rests. The toolkit's idea of the cursor position follows
 # presses only; before the first one it is the window's corner.
