@@ -19,7 +19,11 @@ import threading
 import time
 
 from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+
+# The browser tests' way to start Chromium, found and sandboxed as they do.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests',
+                                'web'))
+import engines  # noqa: E402
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -74,12 +78,9 @@ def main(site, runs, server):
         base, stop = serve(root, server)
         print('served by %s' % server)
         options = webdriver.ChromeOptions()
-        options.binary_location = '/usr/bin/chromium'
-        for argument in ('--headless=new', '--no-sandbox', '--disable-gpu',
-                         '--window-size=900,600'):
+        for argument in ('--headless=new', '--disable-gpu', '--window-size=900,600'):
             options.add_argument(argument)
-        driver = webdriver.Chrome(options=options,
-                                  service=Service(executable_path='/usr/bin/chromedriver'))
+        driver = engines.chromium_driver(options)
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WATCH})
         driver.set_script_timeout(20)
         # A first visit loads everything from the server, its cache and compiled code emptied

@@ -8,7 +8,9 @@ Keys are named as the DOM names them ('Tab', 'Enter', 'NumpadEnter', 'Escape', '
 import contextlib
 import json
 import os
+import shutil
 import subprocess
+import sysconfig
 import time
 import unittest
 
@@ -20,7 +22,35 @@ from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.keys import Keys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
+
+
+def program(setting, *names):
+    """A browser or a driver: the one the environment variable setting names, else the first of
+    names found on PATH or as a path (Debian's, where the tests install them)."""
+    for name in ([os.environ[setting]] if os.environ.get(setting) else []) + list(names):
+        found = shutil.which(name)
+        if found:
+            return found
+    raise FileNotFoundError('%s: none of %s, and %s names none' % (setting, names, setting))
+
+
+def chromium_arguments():
+    """Chromium's sandbox needs user namespaces, which root (Chromium then refuses to start) and a
+    chroot (the kernel gives none there; CHROMIUM_NO_SANDBOX=1 says the tests run in one) cannot
+    give it: only there does it run without. The page is the project's own, on the loopback."""
+    if os.geteuid() == 0 or os.environ.get('CHROMIUM_NO_SANDBOX') == '1':
+        return ['--no-sandbox']
+    return []
+
+
+def chromium_driver(options):
+    """A WebDriver session of Chromium with options."""
+    from selenium.webdriver.chrome.service import Service
+    options.binary_location = program('CHROMIUM', 'chromium', 'chromium-browser')
+    for argument in chromium_arguments():
+        options.add_argument(argument)
+    return webdriver.Chrome(options=options, service=Service(
+        executable_path=program('CHROMEDRIVER', 'chromedriver')))
 
 
 class Unsupported(unittest.SkipTest):
@@ -140,20 +170,14 @@ class Chromium(Selenium):
     name = 'Chromium'
 
     def __init__(self, width=900, height=600, mobile=False):
-        from selenium.webdriver.chrome.service import Service
         options = webdriver.ChromeOptions()
-        options.binary_location = '/usr/bin/chromium'
-        # Without Chromium's sandbox, which a root, a container or a chroot cannot give it; the
-        # page is the project's own, served on the loopback.
-        arguments = ['--headless=new', '--no-sandbox', '--disable-gpu', '--lang=de',
-                     '--disable-dev-shm-usage', '--window-size=%d,%d' % (width, height)]
-        for argument in arguments:
+        for argument in ('--headless=new', '--disable-gpu', '--lang=de', '--disable-dev-shm-usage',
+                         '--window-size=%d,%d' % (width, height)):
             options.add_argument(argument)
         if mobile:
             options.add_experimental_option('mobileEmulation', {
                 'deviceMetrics': {'width': width, 'height': height, 'pixelRatio': 2, 'touch': True}})
-        super().__init__(webdriver.Chrome(
-            options=options, service=Service(executable_path='/usr/bin/chromedriver')))
+        super().__init__(chromium_driver(options))
         self.mobile = mobile
 
     def resize(self, width, height):
@@ -180,10 +204,11 @@ class WebKit(Selenium):
         if mobile:
             raise Unsupported('WebKitGTK emulates no phone')
         options = webdriver.WebKitGTKOptions()
-        options.binary_location = MINIBROWSER
+        options.binary_location = program('MINIBROWSER', '/usr/lib/%s/webkit2gtk-4.1/MiniBrowser'
+                                          % sysconfig.get_config_var('MULTIARCH'))
         options.add_argument('--automation')
         # Debian's selenium 4.8 takes the driver's path in the old form.
-        super().__init__(webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver',
+        super().__init__(webdriver.WebKitGTK(executable_path=program('WEBKITWEBDRIVER', 'WebKitWebDriver'),
                                              options=options))
         self.driver.set_window_size(width, height)
 
@@ -234,7 +259,7 @@ class Firefox:
         self.process = subprocess.Popen(
             ['node', os.path.join(HERE, 'driver', 'firefox.js')], stdin=subprocess.PIPE,
             stdout=subprocess.PIPE, text=True, cwd=os.path.join(HERE, 'driver'))
-        self.call('launch', width=width, height=height, executable='/usr/bin/firefox-esr',
+        self.call('launch', width=width, height=height, executable=program('FIREFOX', 'firefox-esr', 'firefox'),
                   touchScreen=mobile)
 
     def call(self, op, **args):

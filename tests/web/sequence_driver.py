@@ -13,8 +13,9 @@ import sys
 import threading
 
 from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
+
+import engines
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -51,12 +52,10 @@ def main(page_dir):
     httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
     threading.Thread(target=httpd.serve_forever, daemon=True).start()
     options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--window-size=900,600',
+    for argument in ('--headless=new', '--disable-gpu', '--window-size=900,600',
                      '--disable-dev-shm-usage'):
         options.add_argument(argument)
-    driver = webdriver.Chrome(options=options,
-                              service=Service(executable_path='/usr/bin/chromedriver'))
+    driver = engines.chromium_driver(options)
     try:
         driver.set_script_timeout(30)
         driver.get('http://127.0.0.1:%d/sequence.html' % httpd.server_address[1])
