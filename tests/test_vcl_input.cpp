@@ -1,6 +1,7 @@
 // Tests of the platform layer: focus moves and exit events through every input, presses, drops, the
 // first focus.
 #include "boxwatcher.h"
+#include "focusmoves.h"
 #include "probeform.h"
 #include "support.h"
 
@@ -42,22 +43,14 @@ bool shownWithFocusInFirst(ProbeForm &form)
            QTest::qWaitFor([&form] { return form.first->hasFocus(); });
 }
 
-// Every way the focus can be asked to move from the first field to another control.
-enum class Move {
-    Tab,
-    Backtab,
-    ClickEdit,
-    RightClickEdit,
-    MiddleClickEdit,
-    DoubleClickEdit,
-    ClickColumn,
-    ClickButton,
-    TouchEdit,
-    TouchColumn,
-    Accessibility,
-    Program,
-    Toolkit,
-};
+using focusmoves::Move;
+
+// The moves of the shared list that these tables play; an assistive technology's press and edit
+// have tests of their own below.
+bool playedHere(Move move)
+{
+    return move != Move::AssistivePress && move != Move::AssistiveEdit;
+}
 
 QWidget *moveFocus(ProbeForm &form, Move move)
 {
@@ -92,15 +85,18 @@ QWidget *moveFocus(ProbeForm &form, Move move)
     case Move::TouchColumn:
         touchTap(form.column->viewport());
         return form.column;
-    case Move::Accessibility:
+    case Move::AssistiveFocus:
         accessibleFocus(form.second);
         return form.second;
     case Move::Program:
         form.FocusControl(form.second);
         return form.second;
-    case Move::Toolkit:
+    case Move::NativeFocusCall:
         form.second->setFocus(Qt::OtherFocusReason);
         return form.second;
+    case Move::AssistivePress:
+    case Move::AssistiveEdit:
+        break;
     }
     return nullptr;
 }
@@ -237,19 +233,8 @@ void TestVclInput::focusMoveRunsExitAndMovesOn_data()
     QTest::addColumn<Move>("move");
     // How often a refusing exit event runs: once for every press that asks for the move.
     QTest::addColumn<int>("refusals");
-    QTest::newRow("Tab") << Move::Tab << 1;
-    QTest::newRow("Shift+Tab wraps around") << Move::Backtab << 1;
-    QTest::newRow("click into an edit") << Move::ClickEdit << 1;
-    QTest::newRow("right click into an edit") << Move::RightClickEdit << 1;
-    QTest::newRow("middle click into an edit") << Move::MiddleClickEdit << 1;
-    QTest::newRow("double click into an edit") << Move::DoubleClickEdit << 2;
-    QTest::newRow("click into a column's viewport") << Move::ClickColumn << 1;
-    QTest::newRow("click on the button") << Move::ClickButton << 1;
-    QTest::newRow("touch tap on an edit") << Move::TouchEdit << 1;
-    QTest::newRow("touch tap on a column's viewport") << Move::TouchColumn << 1;
-    QTest::newRow("accessibility focus action") << Move::Accessibility << 1;
-    QTest::newRow("the program's focus call") << Move::Program << 1;
-    QTest::newRow("a focus call into the toolkit") << Move::Toolkit << 1;
+    for (const focusmoves::MoveCase &each : focusmoves::MovesWhere(playedHere))
+        QTest::newRow(each.name) << each.move << each.refusals;
 }
 
 void TestVclInput::focusMoveRunsExitAndMovesOn()
@@ -313,13 +298,9 @@ void TestVclInput::boxInsideExitRunsNoFurtherExit_data()
     QTest::addColumn<bool>("focusBackInsideHandler");
     for (const bool inside : {false, true}) {
         const char *when = inside ? ", focus back before the handler ends" : "";
-        for (const auto &[name, move] : std::initializer_list<std::pair<const char *, Move>>{
-                 {"Tab", Move::Tab},
-                 {"click into an edit", Move::ClickEdit},
-                 {"click on the button", Move::ClickButton},
-                 {"accessibility focus action", Move::Accessibility},
-                 {"the program's focus call", Move::Program}})
-            QTest::addRow("%s%s", name, when) << move << inside;
+        for (const Move move :
+             {Move::Tab, Move::ClickEdit, Move::ClickButton, Move::AssistiveFocus, Move::Program})
+            QTest::addRow("%s%s", focusmoves::CaseOf(move).name, when) << move << inside;
     }
 }
 
@@ -348,19 +329,11 @@ void TestVclInput::exitHandlerFocusingThirdControlEndsThere_data()
     // Every way but the double click, whose second press is a move of its own from wherever
     // the first one left the focus.
     QTest::addColumn<Move>("move");
-    for (const auto &[name, move] : std::initializer_list<std::pair<const char *, Move>>{
-             {"Tab", Move::Tab},
-             {"Shift+Tab", Move::Backtab},
-             {"click into an edit", Move::ClickEdit},
-             {"right click into an edit", Move::RightClickEdit},
-             {"middle click into an edit", Move::MiddleClickEdit},
-             {"click into a column's viewport", Move::ClickColumn},
-             {"click on the button", Move::ClickButton},
-             {"touch tap on an edit", Move::TouchEdit},
-             {"accessibility focus action", Move::Accessibility},
-             {"the program's focus call", Move::Program},
-             {"a focus call into the toolkit", Move::Toolkit}})
-        QTest::newRow(name) << move;
+    for (const Move move :
+         {Move::Tab, Move::Backtab, Move::ClickEdit, Move::RightClickEdit, Move::MiddleClickEdit,
+          Move::ClickColumn, Move::ClickButton, Move::TouchEdit, Move::AssistiveFocus,
+          Move::Program, Move::NativeFocusCall})
+        QTest::newRow(focusmoves::CaseOf(move).name) << move;
 }
 
 void TestVclInput::exitHandlerFocusingThirdControlEndsThere()

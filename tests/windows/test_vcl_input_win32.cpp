@@ -1,5 +1,6 @@
 // Tests of the layer on Win32: the focus rule on every way Windows has to move the focus, and input
 // from outside.
+#include "focusmoves.h"
 #include "probeform_win32.h"
 #include "support_win32.h"
 
@@ -33,32 +34,15 @@ using namespace win32probe;
 
 namespace {
 
-enum class Move {
-    Tab,
-    Backtab,
-    ClickEdit,
-    RightClickEdit,
-    MiddleClickEdit,
-    DoubleClickEdit,
-    ClickColumn,
-    ClickButton,
-    AssistivePress,
-    AssistiveEdit,
-    Program,
-    ForeignSetFocus,
-};
+using focusmoves::Move;
+using focusmoves::MoveCase;
 
-struct MoveCase
+// The moves of the shared list that Windows delivers here: no touch (Wine injects none), and
+// no focus action of an assistive technology, which on Windows comes down to the focus call
+// past the form (NativeFocusCall).
+bool playedHere(Move move)
 {
-    const char *name;
-    Move move;
-    // How often a refusing exit event runs: once for every press that asks for the move.
-    int refusals;
-};
-
-void PrintTo(const MoveCase &move, std::ostream *out)
-{
-    *out << move.name;
+    return move != Move::TouchEdit && move != Move::TouchColumn && move != Move::AssistiveFocus;
 }
 
 void postClick(HWND target, UINT down, UINT up, WPARAM buttons)
@@ -111,10 +95,13 @@ TWinControl *makeMove(ProbeForm &form, Move move)
     case Move::Program:
         form.FocusControl(form.second);
         return form.second;
-    case Move::ForeignSetFocus:
-        // Focus set past the form, as another part of the program or a helper might.
+    case Move::NativeFocusCall:
         SetFocus(form.second->Handle());
         return form.second;
+    case Move::TouchEdit:
+    case Move::TouchColumn:
+    case Move::AssistiveFocus:
+        break;
     }
     return nullptr;
 }
@@ -211,19 +198,7 @@ TEST_P(FocusMove, PendingCompositionIsCommittedBeforeExit)
     EXPECT_EQ(form.column->Text(), L"");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FocusMove,
-                         testing::Values(MoveCase{"Tab", Move::Tab, 1},
-                                         MoveCase{"ShiftTabWrapsAround", Move::Backtab, 1},
-                                         MoveCase{"ClickIntoEdit", Move::ClickEdit, 1},
-                                         MoveCase{"RightClickIntoEdit", Move::RightClickEdit, 1},
-                                         MoveCase{"MiddleClickIntoEdit", Move::MiddleClickEdit, 1},
-                                         MoveCase{"DoubleClickIntoEdit", Move::DoubleClickEdit, 2},
-                                         MoveCase{"ClickIntoColumn", Move::ClickColumn, 1},
-                                         MoveCase{"ClickOnButton", Move::ClickButton, 1},
-                                         MoveCase{"AssistivePress", Move::AssistivePress, 1},
-                                         MoveCase{"AssistiveEdit", Move::AssistiveEdit, 1},
-                                         MoveCase{"ProgramsFocusCall", Move::Program, 1},
-                                         MoveCase{"ForeignSetFocus", Move::ForeignSetFocus, 1}),
+INSTANTIATE_TEST_SUITE_P(Windows, FocusMove, testing::ValuesIn(focusmoves::MovesWhere(playedHere)),
                          [](const testing::TestParamInfo<MoveCase> &info) {
                              return info.param.name;
                          });
