@@ -1,6 +1,8 @@
 // Every way the focus can be asked to move from a probe form's first field to another control.
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <vector>
 
@@ -65,21 +67,16 @@ inline void PrintTo(const MoveCase &move, std::ostream *out)
 
 inline const MoveCase &CaseOf(Move move)
 {
-    for (const MoveCase &each : AllMoves) {
-        if (each.move == move)
-            return each;
-    }
-    return AllMoves[0];
+    return *std::find_if(std::begin(AllMoves), std::end(AllMoves),
+                         [move](const MoveCase &each) { return each.move == move; });
 }
 
 // The moves of AllMoves for which delivers(move) holds, in their order.
 template <class Delivers> std::vector<MoveCase> MovesWhere(Delivers delivers)
 {
     std::vector<MoveCase> moves;
-    for (const MoveCase &each : AllMoves) {
-        if (delivers(each.move))
-            moves.push_back(each);
-    }
+    std::copy_if(std::begin(AllMoves), std::end(AllMoves), std::back_inserter(moves),
+                 [&delivers](const MoveCase &each) { return delivers(each.move); });
     return moves;
 }
 
