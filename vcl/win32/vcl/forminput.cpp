@@ -3,11 +3,9 @@
 
 #include "vcl/application.h"
 #include "vcl/button.h"
-#include "vcl/core/taborder.h"
 #include "vcl/edit.h"
 #include "vcl/form.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace vcl {
