@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Puts the site together: the page with its style, the program's script and its WebAssembly
 module inside, the manifest and the icons in one folder, and the service worker's list of every
-file, under a name made from their contents so that a changed site replaces the old copy.
+file with its digest, under a name made from their contents so that a changed site replaces the
+old copy, and only with its own files.
 
 The style and the script are part of the page, allowed by their hashes in its
 Content-Security-Policy, and the module is a data block in base64 that the script reads: the
@@ -53,6 +54,27 @@ def page(pages, program, wasm, form):
     return text
 
 
+def write_worker(site, pages, files):
+    """The service worker for the site's files as they are now in SITE: their list with each
+    file's digest, under a version made from all of them."""
+    digest = hashlib.sha256()
+    listed = []
+    for name in files:
+        with open(os.path.join(site, name), 'rb') as f:
+            content = f.read()
+        digest.update(name.encode() + b'\0' + content)
+        integrity = 'sha256-' + base64.b64encode(hashlib.sha256(content).digest()).decode()
+        # The page is asked for by the site's address too.
+        for url in (['./'] if name == 'index.html' else []) + ['./' + name]:
+            listed.append("['%s', '%s']" % (url, integrity))
+    with open(os.path.join(pages, 'sw.js'), encoding='utf-8') as f:
+        worker = f.read()
+    worker = worker.replace('@VERSION@', digest.hexdigest()[:16]).replace(
+        '@FILES@', ',\n    '.join(listed))
+    with open(os.path.join(site, 'sw.js'), 'w', encoding='utf-8') as f:
+        f.write(worker)
+
+
 def main(site, pages, program, wasm, form, icons):
     if os.path.isdir(site):
         shutil.rmtree(site)
@@ -64,16 +86,7 @@ def main(site, pages, program, wasm, form, icons):
     for path in icons:
         shutil.copy(path, os.path.join(site, 'icons', os.path.basename(path)))
         files.append('icons/' + os.path.basename(path))
-    digest = hashlib.sha256()
-    for name in files:
-        with open(os.path.join(site, name), 'rb') as f:
-            digest.update(name.encode() + b'\0' + f.read())
-    with open(os.path.join(pages, 'sw.js'), encoding='utf-8') as f:
-        worker = f.read()
-    listed = ',\n    '.join("'./%s'" % name for name in files)
-    worker = worker.replace('@VERSION@', digest.hexdigest()[:16]).replace('@FILES@', listed)
-    with open(os.path.join(site, 'sw.js'), 'w', encoding='utf-8') as f:
-        f.write(worker)
+    write_worker(site, pages, files)
 
 
 if __name__ == '__main__':

@@ -8,8 +8,11 @@ WebKit needs an X display (DISPLAY). WEB_TESTS, when set, names the tests to run
 """
 import functools
 import http.server
+import importlib.util
 import os
+import shutil
 import sys
+import tempfile
 import threading
 import time
 import unittest
@@ -32,14 +35,18 @@ OTHERS = ['Faktor_zwei', 'Button1', 'RE', 'RE2', 'RE3']
 BLACK = 'rgb(0, 0, 0)'
 RED = 'rgb(255, 0, 0)'
 OFFLINE = 'Ohne Netzverbindung ist nur das Rechenblatt selbst verfügbar.'
+PAGES = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'packaging', 'web')
 
 
 class Server:
-    """The site on a port of the loopback, as any static web server serves it."""
+    """The site on a port of the loopback, as any static web server serves it: the files as they
+    are in the folder at each request, with their modification times and no Cache-Control."""
 
-    def __init__(self):
-        handler = functools.partial(QuietHandler, directory=SITE)
+    def __init__(self, directory=SITE):
+        handler = functools.partial(QuietHandler, directory=directory)
         self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        # While set, the page's address is answered by a network that hangs (for 20 s at most).
+        self.httpd.hanging = threading.Event()
         self.url = 'http://127.0.0.1:%d/' % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
@@ -58,6 +65,13 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
     def do_GET(self):
         if getattr(self.server, 'gone', False):
+            self.close_connection = True
+            return
+        if self.server.hanging.is_set() and self.path.split('?')[0] in ('/', '/index.html'):
+            for _ in range(200):
+                if not self.server.hanging.is_set():
+                    break
+                time.sleep(0.1)
             self.close_connection = True
             return
         super().do_GET()
@@ -758,18 +772,27 @@ class Hints(Page):
         self.assertIn('Halbieren und Verdoppeln', self.engine.title())
 
 
+def open_kept(engine, url):
+    """Opens the site until its service worker keeps it and answers for the page."""
+    engine.get(url)
+    wait_until(lambda: engine.js(
+        "return !!navigator.serviceWorker.controller || "
+        "(navigator.serviceWorker.ready.then(() => location.reload()), false)"), 15)
+    wait_until(lambda: engine.js("return !!navigator.serviceWorker.controller") and
+               engine.js("return document.activeElement.id") == 'Faktor_eins', 15)
+
+
+def kept_copies(engine):
+    return engine.js_async("caches.keys().then(arguments[0])")
+
+
 class Offline(unittest.TestCase):
     def test_reload_without_network_shows_the_window(self):
         server = Server()
         engine = ENGINE()
         focused = lambda: engine.js("return document.activeElement.id") == 'Faktor_eins'
         try:
-            engine.get(server.url)
-            wait_until(lambda: engine.js(
-                "return !!navigator.serviceWorker.controller || "
-                "(navigator.serviceWorker.ready.then(() => location.reload()), false)"), 15)
-            wait_until(lambda: engine.js("return !!navigator.serviceWorker.controller") and
-                       focused(), 15)
+            open_kept(engine, server.url)
             server.stop()
             server = None
             engine.reload()
@@ -793,6 +816,129 @@ class Offline(unittest.TestCase):
             engine.quit()
             if server:
                 server.stop()
+
+
+def make_site():
+    """The site's builder, whose service worker a new version of the site gets."""
+    spec = importlib.util.spec_from_file_location('make_site', os.path.join(PAGES, 'make-site.py'))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+class Update(unittest.TestCase):
+    """A school copies a new version of the site over the one its devices have opened, whose
+    files it had copied to the server a month before: without Cache-Control, the browser's HTTP
+    cache deems them fresh for days."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.live = os.path.join(self.folder, 'site')
+        shutil.copytree(SITE, self.live)
+        month_ago = time.time() - 30 * 86400
+        for folder, _, names in os.walk(self.live):
+            for name in names:
+                os.utime(os.path.join(folder, name), (month_ago, month_ago))
+        self.server = Server(self.live)
+        self.engine = ENGINE()
+
+    def tearDown(self):
+        self.engine.quit()
+        self.server.stop()
+        shutil.rmtree(self.folder)
+
+    def js(self, script, *args):
+        return self.engine.js(script, *args)
+
+    def shown(self):
+        """Which version the page shows: the mark a new one carries, or the first's."""
+        return self.js("const mark = document.querySelector('meta[name=version-mark]');"
+                       "return mark ? mark.content : 'first'")
+
+    def open(self):
+        self.engine.get(self.server.url)
+        wait_until(lambda: self.js("return document.activeElement.id") == 'Faktor_eins', 15)
+
+    def open_first_version(self):
+        # Opened twice, as a pupil does on two days: kept by its worker, and in the HTTP cache.
+        open_kept(self.engine, self.server.url)
+        self.open()
+        self.assertEqual(self.shown(), 'first')
+        self.assertEqual(len(kept_copies(self.engine)), 1)
+
+    # A file of the site that the page itself does not ask for.
+    ICON = 'icons/de.rechenblatt.Rechenblatt-48.png'
+
+    def deploy(self, mark):
+        """A new version copied over the site: its page differs by a mark, an icon by a few bytes
+        after its image, and its worker lists its files. Returns the name under which that
+        worker keeps them."""
+        index = os.path.join(self.live, 'index.html')
+        with open(index, encoding='utf-8') as f:
+            page = f.read()
+        with open(index, 'w', encoding='utf-8') as f:
+            f.write(page.replace('<head>', '<head><meta name="version-mark" content="%s">' % mark, 1))
+        with open(os.path.join(self.live, self.ICON), 'ab') as f:
+            f.write(mark.encode())
+        files = sorted(os.path.relpath(os.path.join(folder, name), self.live)
+                       for folder, _, names in os.walk(self.live) for name in names
+                       if name != 'sw.js')
+        make_site().write_worker(self.live, PAGES, files)
+        with open(os.path.join(self.live, 'sw.js'), encoding='utf-8') as f:
+            return f.read().split("const CACHE = '")[1].split("'")[0]
+
+    def press_berechnen(self):
+        x, y = self.js("const r = document.getElementById('Button1').getBoundingClientRect();"
+                       "return [r.x + r.width / 2, r.y + r.height / 2]")
+        self.engine.click(x, y)
+        wait_until(lambda: self.js("return document.getElementById('RE3').children.length") == 9)
+        self.assertEqual(self.js("return document.getElementById('RE3').lastChild.textContent"),
+                         '====')
+
+    def test_the_next_opens_show_a_new_version_and_so_does_one_without_network(self):
+        self.open_first_version()
+        copy = self.deploy('second')
+        for _ in range(3):
+            self.open()
+            self.assertEqual(self.shown(), 'second')
+        # Its worker keeps the new version alone, byte for byte as it is on the server.
+        wait_until(lambda: kept_copies(self.engine) == [copy], 15)
+        kept = self.engine.js_async("""const [name, icon, done] = arguments;
+            caches.open(name).then(c => Promise.all([c.match('./').then(r => r.text()),
+                                                     c.match(icon).then(r => r.arrayBuffer())]))
+                .then(([page, image]) => done([page.includes('content="second"'),
+                                               image.byteLength]))""", copy, self.ICON)
+        self.assertEqual(kept, [True, os.path.getsize(os.path.join(self.live, self.ICON))])
+        self.server.stop()
+        self.open()
+        self.assertEqual(self.shown(), 'second')
+        self.press_berechnen()
+
+    def test_a_page_open_when_a_new_version_arrives_stays_as_it_is(self):
+        self.open_first_version()
+        self.js("window.untouched = true")
+        copy = self.deploy('second')
+        self.js("navigator.serviceWorker.getRegistration().then(r => r.update())")
+        wait_until(lambda: kept_copies(self.engine) == [copy], 15)
+        time.sleep(0.5)
+        self.assertTrue(self.js("return window.untouched === true"))
+        self.assertEqual(self.shown(), 'first')
+        self.press_berechnen()
+        self.open()
+        self.assertEqual(self.shown(), 'second')
+
+    def test_a_network_that_hangs_opens_the_kept_copy_within_seconds(self):
+        self.open_first_version()
+        self.server.httpd.hanging.set()
+        try:
+            started = time.monotonic()
+            self.open()
+            waited = time.monotonic() - started
+        finally:
+            self.server.httpd.hanging.clear()
+        self.assertEqual(self.shown(), 'first')
+        self.assertLess(waited, 8)
+        self.press_berechnen()
 
 
 if __name__ == '__main__':
