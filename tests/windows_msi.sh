@@ -42,9 +42,11 @@ msi_expect "package: no registry values of its own" "$(msi_table "$msi" Registry
 msi_expect "package: the component is 64-bit" \
     "$(msi_table "$msi" Component | awk -F'\t' '{ print $4 }')" 256
 # A newer package replaces this one; this one refuses to go over a newer one, in German.
-upgrade_rows=$(msi_table "$msi" Upgrade | cut -f2,3,7 | sort | tr '\t\n' ' |')
+# A package of the same version, rebuilt, replaces it too: the upgrade row includes its own
+# version (0x200 beside 1, the features' states migrated), and the same version is no downgrade.
+upgrade_rows=$(msi_table "$msi" Upgrade | cut -f2,3,5,7 | sort | tr '\t\n' ' |')
 msi_expect "package: upgrade detection" "$upgrade_rows" \
-    " $msi_version WIX_UPGRADE_DETECTED|$msi_version  WIX_DOWNGRADE_DETECTED|"
+    " $msi_version 513 WIX_UPGRADE_DETECTED|$msi_version  2 WIX_DOWNGRADE_DETECTED|"
 msi_table "$msi" LaunchCondition | grep -q 'Eine neuere Version von Rechenblatt ist bereits installiert.' &&
     pass "package: the refusal of a downgrade is German" ||
     fail "package: no German message refuses a downgrade"
@@ -79,6 +81,15 @@ msi_expect "package: the files-in-use dialog lists the programs" \
 msi_expect "package: the files-in-use dialog's answers" \
     "$(msi_table "$msi" ControlEvent | awk -F'\t' '$1 == "FilesInUse" && $3 == "EndDialog" { print $4 }' | sort | tr '\n' ' ')" \
     "Exit Ignore Retry "
+
+# What Windows Installer's validation checks of the dialogs (ICE17, ICE20, ICE46), and what
+# each dialog's buttons and progress bar do.
+if python3 tests/msi_check.py "$msi" >"$scratch/msi-check.log" 2>&1; then
+    pass "package: the dialogs pass ICE17, ICE20 and ICE46, and each control does its part"
+else
+    grep -v '^ok: ' "$scratch/msi-check.log"
+    fail "package: the dialogs' tables"
+fi
 
 # --- Under Wine: a new prefix, so that nothing of the other tests is in it.
 msi_prefix=$PWD/build/windows/wine-msi
@@ -180,6 +191,33 @@ cmp -s "$program_dir/rechenblatt.exe" "$scratch/newer.exe" &&
     pass "upgrade: the newer program is installed" ||
     fail "upgrade: the installed program is not the newer one"
 msi_expect "upgrade: one shortcut" "$(shortcuts | wc -l)" 1
+
+# --- The same version rebuilt (a school signs it, say): either package goes over the other and
+# leaves one entry, its own program, which its own file then removes. (The replaced package's
+# file names a product code that is gone: Windows answers its /x with error 1605.)
+cp "$scratch/newer.exe" "$scratch/rebuilt.exe"
+echo "rebuilt" >>"$scratch/rebuilt.exe"
+packaging/windows/build-msi.sh "$newer_version" "$scratch/rebuilt.exe" "$scratch/rebuilt.msi"
+for order in "rebuilt newer" "newer rebuilt"; do
+    read -r over under <<<"$order"
+    msiexec_quiet /i "$(winepath_of "$scratch/$under.msi")"
+    if msiexec_quiet /i "$(winepath_of "$scratch/$over.msi")"; then
+        pass "same version: the $over package installed over the $under one"
+    else
+        fail "same version: the $over package did not install over the $under one"
+    fi
+    msi_expect "same version: one entry after the $over package" "$(entries)" \
+        "$newer_version Das Rechenblatt-Team"
+    cmp -s "$program_dir/rechenblatt.exe" "$scratch/$over.exe" &&
+        pass "same version: the $over program is installed" ||
+        fail "same version: the installed program is not the $over one"
+    msi_expect "same version: one shortcut after the $over package" "$(shortcuts | wc -l)" 1
+    msiexec_quiet /x "$(winepath_of "$scratch/$over.msi")"
+    msi_expect "same version: the $over package's file removes it" "$(entries)" ""
+    [ ! -e "$program_dir" ] && pass "same version: nothing left after the $over package's removal" ||
+        fail "same version: left behind: $(ls -A "$program_dir" | tr '\n' ' ')"
+done
+msiexec_quiet /i "$(winepath_of "$scratch/newer.msi")"
 
 # --- The older package refuses to go over the newer one and changes nothing.
 if msiexec_quiet /i "$(winepath_of "$msi")"; then

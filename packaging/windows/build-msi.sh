@@ -27,10 +27,24 @@ msibuild package.msi -q "INSERT INTO \`Property\` (\`Property\`, \`Value\`) VALU
 # Without an error dialog, Windows Installer shows no error at all at its full interface, the
 # refusal of a downgrade among them.
 msibuild package.msi -q "INSERT INTO \`Property\` (\`Property\`, \`Value\`) VALUES ('ErrorDialog', 'ErrorDlg')"
-for row in "ProgressDlg 1280" "ExitDlg -1" "UserExitDlg -2" "FatalErrorDlg -3"; do
-    read -r dialog sequence <<<"$row"
-    msibuild package.msi -q "INSERT INTO \`InstallUISequence\` (\`Action\`, \`Sequence\`) VALUES ('$dialog', $sequence)"
+# The last words end an administrative installation (msiexec /a) too.
+for row in "InstallUISequence ProgressDlg 1280" "InstallUISequence ExitDlg -1" \
+    "InstallUISequence UserExitDlg -2" "InstallUISequence FatalErrorDlg -3" \
+    "AdminUISequence ExitDlg -1" "AdminUISequence UserExitDlg -2" "AdminUISequence FatalErrorDlg -3"; do
+    read -r sequence_table dialog sequence <<<"$row"
+    msibuild package.msi -q "INSERT INTO \`$sequence_table\` (\`Action\`, \`Sequence\`) VALUES ('$dialog', $sequence)"
 done
+# A package rebuilt at the same version (to sign it, say) has a product code of its own, as every
+# build has; it replaces the installed one only where the upgrade row finds products up to and
+# including its own version (msidbUpgradeAttributesVersionMaxInclusive, 0x200, beside
+# msidbUpgradeAttributesMigrateFeatures, 1). wixl cannot be told so. The row that detects a
+# newer product stays exclusive, so the same version is no downgrade.
+# The attributes are part of the row's key, so the row is written anew.
+read -r upgrade_code version_max attributes < <(msiinfo export package.msi Upgrade | tr -d '\r' |
+    awk -F'\t' 'NR > 3 && $7 == "WIX_UPGRADE_DETECTED" { print $1, $3, $5 }')
+[ "$version_max" = "$version" ] || { echo "build-msi.sh: no upgrade row up to $version" >&2; exit 1; }
+msibuild package.msi -q "DELETE FROM \`Upgrade\` WHERE \`ActionProperty\` = 'WIX_UPGRADE_DETECTED'"
+msibuild package.msi -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`) VALUES ('$upgrade_code', '$version', $((attributes | 0x200)), 'WIX_UPGRADE_DETECTED')"
 # wixl writes an English template language and no subject of ours into the summary; the
 # package code it writes is kept new for every package.
 msibuild package.msi -s "Rechenblatt $version" "Das Rechenblatt-Team" "x64;1031" \
