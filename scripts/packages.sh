@@ -77,6 +77,8 @@ wait_for_package_manager() {
 # What building the program needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     fonts-dejavu-core)
+# What the program needs when it runs, beyond what it links against: the toolkit's German texts.
+RUNTIME_PACKAGES=(qt6-translations-l10n)
 # What ./run needs on a machine without a display.
 HEADLESS_RUN_PACKAGES=(xvfb xauth xdotool imagemagick)
 # The program natively on Wayland, in a headless compositor with a virtual seat.
@@ -112,8 +114,7 @@ web_environment() {
 # JavaScript.
 LINT_PACKAGES=(clang-format-14 clang-tidy cppcheck eslint)
 # What the tests and the benchmarks need on top.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
-    qt6-translations-l10n)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file)
 # The program on a real X display under a window manager, with real input; a clipboard manager
 # and a look at the drag's selection owner need python's X library; an accessibility bus and
 # AT-SPI for python stand in for a screen reader, ibus with m17n for an input method; Xorg's
