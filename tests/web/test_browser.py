@@ -820,9 +820,9 @@ class Offline(unittest.TestCase):
 
 def make_site():
     """The site's builder, whose service worker a new version of the site gets."""
-    spec = importlib.util.spec_from_file_location('make_site', os.path.join(PAGES, 'make-site.py'))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location('make_site', os.path.join(PAGES, 'make-site.py'))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
