@@ -59,31 +59,14 @@ msi_table "$msi" Control | grep -q "$(printf 'Startmen\xc3\xbc unter \xe2\x80\x9
     pass "package: its umlauts and quotation marks read back as written" ||
     fail "package: the German texts do not read back as written"
 # Windows Installer shows no error at its full interface without an error dialog, a refused
-# downgrade's among them: one of the error kind, with the error's text and every button the
-# installer may ask for, each ending the dialog with its answer.
+# downgrade's among them; programs that hold a file it must replace are listed. What its
+# validation checks of these and the other dialogs (ICE17, ICE20 and ICE46: the error dialog's
+# kind, text and answers, the files-in-use list and answers, the last words), and what each
+# dialog's buttons and progress bar do, is checked by msi_check.py; here, that the texts are ours.
 msi_expect "package: the error dialog is named" "$(msi_property ErrorDialog)" ErrorDlg
-error_attributes=$(msi_table "$msi" Dialog | awk -F'\t' '$1 == "ErrorDlg" { print $6 }')
-[ -n "$error_attributes" ] && [ $((error_attributes & 65536)) -ne 0 ] &&
-    pass "package: the error dialog is of the error kind" ||
-    fail "package: the error dialog's attributes are '$error_attributes'"
-msi_expect "package: the error dialog's text" \
-    "$(msi_table "$msi" Control | awk -F'\t' '$1 == "ErrorDlg" && $2 == "ErrorText" { print $3 }')" Text
-msi_expect "package: the error dialog's buttons and their answers" \
-    "$(msi_table "$msi" ControlEvent | awk -F'\t' '$1 == "ErrorDlg" && $3 == "EndDialog" { print $2 "=" $4 }' | sort | tr '\n' ' ')" \
-    "A=ErrorAbort C=ErrorCancel I=ErrorIgnore N=ErrorNo O=ErrorOk R=ErrorRetry Y=ErrorYes "
 msi_expect "package: the error dialog's buttons are German" \
     "$(msi_table "$msi" Control | awk -F'\t' '$1 == "ErrorDlg" && $3 == "PushButton" { print $2 "=" $10 }' | sort | tr '\n' ' ')" \
     "A=&Abbrechen C=Abbrechen I=&Ignorieren N=&Nein O=OK R=&Wiederholen Y=&Ja "
-# The programs that hold a file it must replace are listed, with a choice to retry, go on or
-# stop.
-msi_expect "package: the files-in-use dialog lists the programs" \
-    "$(msi_table "$msi" Control | awk -F'\t' '$1 == "FilesInUse" && $3 == "ListBox" { print $9 }')" FileInUseProcess
-msi_expect "package: the files-in-use dialog's answers" \
-    "$(msi_table "$msi" ControlEvent | awk -F'\t' '$1 == "FilesInUse" && $3 == "EndDialog" { print $4 }' | sort | tr '\n' ' ')" \
-    "Exit Ignore Retry "
-
-# What Windows Installer's validation checks of the dialogs (ICE17, ICE20, ICE46), and what
-# each dialog's buttons and progress bar do.
 if python3 tests/msi_check.py "$msi" >"$scratch/msi-check.log" 2>&1; then
     pass "package: the dialogs pass ICE17, ICE20 and ICE46, and each control does its part"
 else

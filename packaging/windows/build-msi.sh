@@ -38,8 +38,8 @@ done
 # build has; it replaces the installed one only where the upgrade row finds products up to and
 # including its own version (msidbUpgradeAttributesVersionMaxInclusive, 0x200, beside
 # msidbUpgradeAttributesMigrateFeatures, 1). wixl cannot be told so. The row that detects a
-# newer product stays exclusive, so the same version is no downgrade.
-# The attributes are part of the row's key, so the row is written anew.
+# newer product stays exclusive, so the same version is no downgrade. The attributes are part of
+# the row's key, so the row is written anew.
 read -r upgrade_code version_max attributes < <(msiinfo export package.msi Upgrade | tr -d '\r' |
     awk -F'\t' 'NR > 3 && $7 == "WIX_UPGRADE_DETECTED" { print $1, $3, $5 }')
 [ "$version_max" = "$version" ] || { echo "build-msi.sh: no upgrade row up to $version" >&2; exit 1; }
