@@ -118,4 +118,40 @@ TEST(OnAPage, WithNothingToMeasure)
     EXPECT_NEAR(PageScale(557, 336, 1024, 768, true, 0), (1024 - 16) / 557.0, 1e-9);
 }
 
+struct BoxCase
+{
+    const char *name;
+    double windowScale;
+    double pageWidth;
+    double pageHeight;
+    double scale;
+};
+
+class ABoxOverTheWindow : public testing::TestWithParam<BoxCase>
+{};
+
+TEST_P(ABoxOverTheWindow, IsScaledBy)
+{
+    const BoxCase c = GetParam();
+    EXPECT_NEAR(BoxScale(c.windowScale, 300, 120, c.pageWidth, c.pageHeight), c.scale, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placement, ABoxOverTheWindow,
+    testing::Values(
+        // As the window, where the window is drawn larger.
+        BoxCase{"DesktopAsDesigned", 1, 900, 600, 1}, BoxCase{"Tablet", 1.8, 1024, 768, 1.8},
+        BoxCase{"Whiteboard", 3.2, 1920, 1080, 3.2},
+        // Only as large as the page's room: a whiteboard limited by its height.
+        BoxCase{"WhiteboardLimitedByItsHeight", 3.2, 1920, 256, (256 - 16) / 120.0},
+        BoxCase{"NarrowPageLimitsTheWidth", 2, 460, 900, (460 - 16) / 300.0},
+        // Never smaller than designed: a phone's window drawn smaller, a page with no room.
+        BoxCase{"PhoneUpright", 0.96, 390, 844, 1}, BoxCase{"NoRoom", 2, 100, 100, 1}),
+    [](const testing::TestParamInfo<BoxCase> &info) { return info.param.name; });
+
+TEST(ABoxOverTheWindow, WithNothingToMeasure)
+{
+    EXPECT_EQ(BoxScale(2, 0, 120, 1024, 768), 1);
+}
+
 } // namespace

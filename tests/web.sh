@@ -65,7 +65,15 @@ for run_name in chromium firefox webkit webkit-with-ibus; do
         grep -o -E "skipped '[^']*'" "$scratch/browser-$run_name.log" | sort | uniq -c
         pass "the site in $run_name"
     else
-        cat "$scratch/browser-$run_name.log"
+        # What failed and why, short enough to be read whole in a CI log: the tests that did
+        # not pass and unittest's account of each, or the whole log where it ended before that.
+        log=$scratch/browser-$run_name.log
+        if grep -q -E '^(ERROR|FAIL): ' "$log"; then
+            grep -E '\.\.\. (ERROR|FAIL)$' "$log"
+            sed -n '/^\(ERROR\|FAIL\): /,$p' "$log" | grep -v -E 'ResourceWarning|^  if method'
+        else
+            cat "$log"
+        fi
         fail "the site in $run_name"
     fi
 done

@@ -566,6 +566,18 @@ class Look(Page):
                 self.assertEqual(size, icon['sizes'])
 
 
+def box_off_centre(engine):
+    """How far the open box's middle is from the middle of what the page shows, in CSS pixels
+    (infinite where a part of it is out of sight)."""
+    return engine.js("""const r = document.querySelector('dialog.box').getBoundingClientRect();
+        const v = visualViewport;
+        if (r.left < v.offsetLeft || r.top < v.offsetTop || r.right > v.offsetLeft + v.width ||
+            r.bottom > v.offsetTop + v.height)
+            return 1e9;
+        return Math.max(Math.abs(r.left + r.width / 2 - v.offsetLeft - v.width / 2),
+                        Math.abs(r.top + r.height / 2 - v.offsetTop - v.height / 2));""")
+
+
 class Placement(Page):
     def test_the_box_opens_in_the_middle_of_the_page(self):
         self.type_refused_factor()
@@ -578,6 +590,19 @@ class Placement(Page):
         self.assertLessEqual(abs(middle[0]), 1, middle)
         self.assertLessEqual(abs(middle[1]), 1, middle)
         self.keys('Enter')
+
+    def test_the_box_follows_a_resized_page(self):
+        self.type_refused_factor()
+        self.keys('Tab')
+        self.wait_box()
+        try:
+            for width, height in ((600, 700), (900, 600)):
+                self.engine.resize(width, height)
+                self.wait_until(lambda: box_off_centre(self.engine) <= 1)
+        finally:
+            self.engine.resize(900, 600)
+        self.keys('Enter')
+        self.wait_no_box()
 
     def test_fonts_are_the_description_points_at_96_pixels_an_inch(self):
         # The form's font and each control's, from the form's description: a point is 4/3 of
@@ -686,6 +711,93 @@ class TouchScreen(unittest.TestCase):
         self.assertGreaterEqual(min(self.targets()['box-ok']), 24)
         if SHOTS:
             self.engine.screenshot(os.path.join(SHOTS, 'web-phone-%s.png' % ENGINE_NAME))
+
+    def tap(self, name):
+        x, y = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return [r.x + r.width / 2, r.y + r.height / 2]", name)
+        self.engine.tap(x, y)
+
+    def box_scale(self):
+        return self.js("""const f = document.querySelector('dialog.box[open] .box-frame');
+            return f && (parseFloat(getComputedStyle(f).zoom) || 1)""")
+
+    def test_a_phone_turned_with_a_box_open_keeps_it_in_reach(self):
+        self.open(844, 390)
+        for key in '1001':
+            self.engine.press(key)
+        self.tap('Faktor_zwei')
+        wait_until(lambda: self.box_scale())
+        for width, height in ((390, 844), (844, 390)):
+            with self.subTest(width=width, height=height):
+                self.engine.resize(width, height)
+                wait_until(lambda: box_off_centre(self.engine) <= 1)
+                ok = self.js("const r = document.querySelector('.box-ok').getBoundingClientRect();"
+                             "return [r.left, r.right, document.documentElement.clientWidth]")
+                self.assertGreaterEqual(ok[0], 0)
+                self.assertLessEqual(ok[1], ok[2])
+        self.tap('Faktor_zwei')  # behind the box: nothing
+        self.assertTrue(self.box_scale())
+        x, y = self.js("const r = document.querySelector('.box-ok').getBoundingClientRect();"
+                       "return [r.x + r.width / 2, r.y + r.height / 2]")
+        self.engine.tap(x, y)
+        wait_until(lambda: not self.js("return Module.vclBox"))
+        self.assertEqual(self.js("return document.activeElement.id"), 'Faktor_eins')
+
+    def test_the_refused_field_is_in_sight_after_the_box(self):
+        # A phone held upright, scrolled sideways to the button: the refused field is partly
+        # out of sight while the box is open; once it is closed, the field with the focus is in sight.
+        self.open(390, 844)
+        for key in '1001':
+            self.engine.press(key)
+        self.js("document.getElementById('Button1').scrollIntoView({inline: 'end'})")
+        self.assertLess(self.js("return document.getElementById('Faktor_eins')"
+                                ".getBoundingClientRect().left"), 0)
+        self.tap('Button1')
+        wait_until(lambda: self.box_scale())
+        x, y = self.js("const r = document.querySelector('.box-ok').getBoundingClientRect();"
+                       "return [r.x + r.width / 2, r.y + r.height / 2]")
+        self.engine.tap(x, y)
+        wait_until(lambda: not self.js("return Module.vclBox"))
+        field = self.js("""const r = document.getElementById('Faktor_eins').getBoundingClientRect();
+            return [document.activeElement.id, r.left, r.right, r.top, r.bottom,
+                    document.documentElement.clientWidth, document.documentElement.clientHeight]""")
+        self.assertEqual(field[0], 'Faktor_eins')
+        self.assertGreaterEqual(field[1], 0, field)
+        self.assertLessEqual(field[2], field[5], field)
+        self.assertGreaterEqual(field[3], 0, field)
+        self.assertLessEqual(field[4], field[6], field)
+        # Where the field is in sight, the page does not move.
+        self.engine.press('1')
+        self.engine.press('0')
+        self.engine.press('0')
+        self.engine.press('1')
+        scrolled = self.js("return [scrollX, scrollY]")
+        self.tap('Faktor_zwei')
+        wait_until(lambda: self.box_scale())
+        x, y = self.js("const r = document.querySelector('.box-ok').getBoundingClientRect();"
+                       "return [r.x + r.width / 2, r.y + r.height / 2]")
+        self.engine.tap(x, y)
+        wait_until(lambda: not self.js("return Module.vclBox"))
+        self.assertEqual(self.js("return [scrollX, scrollY]"), scrolled)
+
+    def test_a_whiteboard_draws_the_box_as_large_as_the_window(self):
+        self.open(1920, 1080)
+        window = self.window()['zoom']
+        self.assertGreater(window, 2.5)
+        for key in '1001':
+            self.engine.press(key)
+        self.tap('Faktor_zwei')
+        wait_until(lambda: self.box_scale())
+        self.assertAlmostEqual(self.box_scale(), window, delta=0.01)
+        # Its text as large as the fields' text, and the box in the middle of the board.
+        sizes = self.js("""const size = e => parseFloat(getComputedStyle(e).fontSize) *
+                (parseFloat(getComputedStyle(e.closest('.box-frame, .window')).zoom) || 1);
+            return [size(document.querySelector('.box-text')),
+                    size(document.getElementById('Faktor_eins'))]""")
+        self.assertGreaterEqual(sizes[0], 0.7 * sizes[1], sizes)
+        self.assertLessEqual(box_off_centre(self.engine), 1)
+        if SHOTS:
+            self.engine.screenshot(os.path.join(SHOTS, 'web-whiteboard-%s.png' % ENGINE_NAME))
 
     def test_a_tablet_gives_the_window_its_room(self):
         self.open(1024, 768)

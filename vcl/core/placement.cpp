@@ -43,4 +43,13 @@ double PageScale(int width, int height, double pageWidth, double pageHeight, boo
     return scale > 0 ? scale : 1;
 }
 
+double BoxScale(double windowScale, int width, int height, double pageWidth, double pageHeight)
+{
+    if (width <= 0 || height <= 0)
+        return 1;
+    const double room =
+        std::min((pageWidth - 2 * PageMargin) / width, (pageHeight - 2 * PageMargin) / height);
+    return std::max(1.0, std::min(windowScale, room));
+}
+
 } // namespace vcl

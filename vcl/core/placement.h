@@ -35,4 +35,10 @@ constexpr double PageMargin = 8;
 double PageScale(int width, int height, double pageWidth, double pageHeight, bool touch,
                  double smallestTarget);
 
+// The factor a message box (its size as designed, in CSS pixels) is drawn at over a window drawn
+// at windowScale: the window's, so that its text is read from as far as the window's, but only
+// as large as the page has room for it (less its margin), and never under its designed size,
+// which the page lets wrap where it is narrower.
+double BoxScale(double windowScale, int width, int height, double pageWidth, double pageHeight);
+
 } // namespace vcl

@@ -1,10 +1,15 @@
 // The page's side of the message boxes: the <dialog>, its keys and its focus.
 // Linked into the program as an emscripten library; the program declares each function.
 mergeInto(LibraryManager.library, {
-    // Opens the box; returns its size, width in the low half and height in the high one.
+    // Opens the box; the program then places it (vcl_box_fit), again whenever the page's room
+    // changes: a turned tablet, a resized window, an on-screen keyboard.
+    vcl_box_open__deps: ['$vclBoxGiveBack'],
     vcl_box_open: function(caption, text, error) {
         const box = document.createElement('dialog');
         box.className = 'box';
+        // What the box shows, scaled as a whole as the window is (vcl_box_size).
+        const frame = document.createElement('div');
+        frame.className = 'box-frame';
         box.setAttribute('role', 'alertdialog');
         box.setAttribute('aria-modal', 'true');
         const title = document.createElement('div');
@@ -31,7 +36,8 @@ mergeInto(LibraryManager.library, {
         ok.textContent = 'OK';
         box.setAttribute('aria-labelledby', 'box-caption');
         box.setAttribute('aria-describedby', 'box-text');
-        box.append(title, body, ok);
+        frame.append(title, body, ok);
+        box.appendChild(frame);
         // Enter presses OK wherever the focus is in the box; Esc closes it as OK does. The box's
         // only button keeps the focus, as on the desktop: Tab and Shift+Tab (judged by the key's
         // code, which every engine sends) stay on it, and a press on the box or behind it does not
@@ -54,7 +60,24 @@ mergeInto(LibraryManager.library, {
             if (box.open && document.activeElement !== ok)
                 ok.focus();
         }, 0));
-        ok.addEventListener('click', () => box.close());
+        // The focus goes back within the press that closes the box: an engine that opens its
+        // on-screen keyboard only for a focus inside the user's gesture opens it for the field.
+        ok.addEventListener('click', () => {
+            box.close();
+            vclBoxGiveBack();
+        });
+        const fit = () => {
+            if (Module.vclBoxElement === box)
+                Module._vcl_box_fit();
+        };
+        addEventListener('resize', fit);
+        if (window.visualViewport)
+            visualViewport.addEventListener('resize', fit);
+        box.addEventListener('close', () => {
+            removeEventListener('resize', fit);
+            if (window.visualViewport)
+                visualViewport.removeEventListener('resize', fit);
+        }, {once: true});
         Module.vclBoxElement = box;
         Module.vclBoxReturnFocus = document.activeElement;
         // Until the box is closed, the page's input does not reach the program.
@@ -63,6 +86,13 @@ mergeInto(LibraryManager.library, {
         document.body.appendChild(box);
         box.showModal();
         ok.focus();
+    },
+
+    // Draws what the box shows at the scale; returns the box's size then, width in the low half
+    // and height in the high one.
+    vcl_box_size: function(scale) {
+        const box = Module.vclBoxElement;
+        box.firstChild.style.zoom = scale !== 1 ? String(scale) : '';
         return box.offsetWidth | (box.offsetHeight << 16);
     },
 
@@ -73,17 +103,39 @@ mergeInto(LibraryManager.library, {
         box.style.top = top + 'px';
     },
 
-    vcl_box_wait__deps: ['$Asyncify'],
+    // The scale the window is drawn at.
+    vcl_window_scale: function() {
+        let scale = 1;
+        for (const window of document.querySelectorAll('.window'))
+            scale = Math.max(scale, parseFloat(window.style.zoom) || 1);
+        return scale;
+    },
+
+    // The focus back where it was before the box, as when a desktop window is active again, and
+    // that control in sight: the page may have scrolled, or turned, while the box was open.
+    $vclBoxGiveBack: function() {
+        const back = Module.vclBoxReturnFocus;
+        if (!back || !back.isConnected)
+            return;
+        if (document.activeElement !== back)
+            back.focus({preventScroll: true});
+        const r = back.getBoundingClientRect();
+        const view = window.visualViewport;
+        const left = view ? view.offsetLeft : 0;
+        const top = view ? view.offsetTop : 0;
+        const right = left + (view ? view.width : document.documentElement.clientWidth);
+        const bottom = top + (view ? view.height : document.documentElement.clientHeight);
+        if (r.left < left || r.top < top || r.right > right || r.bottom > bottom)
+            back.scrollIntoView({block: 'nearest', inline: 'nearest'});
+    },
+
+    vcl_box_wait__deps: ['$Asyncify', '$vclBoxGiveBack'],
     vcl_box_wait: function() {
         return Asyncify.handleAsync(async () => {
             const box = Module.vclBoxElement;
             await new Promise(resolve => box.addEventListener('close', resolve, {once: true}));
             box.remove();
-            // The focus is back where it was before the box, as when a desktop window is active
-            // again.
-            const back = Module.vclBoxReturnFocus;
-            if (back && back.isConnected)
-                back.focus({preventScroll: true});
+            vclBoxGiveBack();
             Module.vclBoxElement = null;
             Module.vclBox = false;
             // What waited for the box (a move that was turned away) comes next.
@@ -93,11 +145,23 @@ mergeInto(LibraryManager.library, {
         });
     },
 
+    // The room the box is placed in: what the page shows of itself, less an on-screen keyboard
+    // over it.
+    vcl_page_left: function() {
+        return window.visualViewport ? Math.round(visualViewport.offsetLeft) : 0;
+    },
+
+    vcl_page_top: function() {
+        return window.visualViewport ? Math.round(visualViewport.offsetTop) : 0;
+    },
+
     vcl_page_width: function() {
-        return document.documentElement.clientWidth;
+        return window.visualViewport ? Math.floor(visualViewport.width)
+                                     : document.documentElement.clientWidth;
     },
 
     vcl_page_height: function() {
-        return document.documentElement.clientHeight;
+        return window.visualViewport ? Math.floor(visualViewport.height)
+                                     : document.documentElement.clientHeight;
     },
 });
