@@ -56,4 +56,12 @@ TEST(ColumnColours, LightnessIsHalfwayBetweenTheStrongestAndTheWeakestPart)
     EXPECT_EQ(Lightness({90, 10, 200}), 105);
 }
 
+TEST(ColumnColours, InTheThemesColoursLinesInAnotherColourThanBlackStayApart)
+{
+    EXPECT_EQ(ThemeLine(clBlack), TThemeLine::Text);
+    EXPECT_EQ(ThemeLine(clRed), TThemeLine::Distinct);
+    EXPECT_EQ(ThemeLine(static_cast<TColor>(0x808080)), TThemeLine::Distinct);
+}
+
 } // namespace
+

@@ -169,7 +169,7 @@ class Selenium:
 class Chromium(Selenium):
     name = 'Chromium'
 
-    def __init__(self, width=900, height=600, mobile=False):
+    def __init__(self, width=900, height=600, mobile=False, forced=None):
         options = webdriver.ChromeOptions()
         for argument in ('--headless=new', '--disable-gpu', '--lang=de', '--disable-dev-shm-usage',
                          '--window-size=%d,%d' % (width, height)):
@@ -179,6 +179,11 @@ class Chromium(Selenium):
                 'deviceMetrics': {'width': width, 'height': height, 'pixelRatio': 2, 'touch': True}})
         super().__init__(chromium_driver(options))
         self.mobile = mobile
+        if forced:
+            # Forced colours as Chromium emulates them: its own palette for the scheme.
+            self.cdp('Emulation.setEmulatedMedia', {'features': [
+                {'name': 'forced-colors', 'value': 'active'},
+                {'name': 'prefers-color-scheme', 'value': forced}]})
 
     def resize(self, width, height):
         # An emulated phone or tablet has the screen it was given, whatever its window's size.
@@ -200,9 +205,11 @@ class WebKit(Selenium):
     name = 'WebKit'
     touch = False
 
-    def __init__(self, width=900, height=600, mobile=False):
+    def __init__(self, width=900, height=600, mobile=False, forced=None):
         if mobile:
             raise Unsupported('WebKitGTK emulates no phone')
+        if forced:
+            raise Unsupported('WebKitGTK has no forced colours')
         options = webdriver.WebKitGTKOptions()
         options.binary_location = program('MINIBROWSER', '/usr/lib/%s/webkit2gtk-4.1/MiniBrowser'
                                           % sysconfig.get_config_var('MULTIARCH'))
@@ -253,14 +260,26 @@ class Firefox:
     name = 'Firefox'
     touch = True
 
-    def __init__(self, width=900, height=600, mobile=False):
+    # Firefox's own colours, always (its "Farben überschreiben: Immer"), in a light and a dark
+    # scheme: its foreground, background and link colours, as a user sets them.
+    FORCED = {'light': ('#000000', '#ffffff', '#0000ee'), 'dark': ('#ffffff', '#000000', '#8080ff')}
+
+    def __init__(self, width=900, height=600, mobile=False, forced=None):
         # A phone or a tablet: a touch screen as the primary pointer, by Firefox's own settings
         # for it (BiDi emulates no media feature); its page's size is the viewport's.
         self.process = subprocess.Popen(
             ['node', os.path.join(HERE, 'driver', 'firefox.js')], stdin=subprocess.PIPE,
             stdout=subprocess.PIPE, text=True, cwd=os.path.join(HERE, 'driver'))
+        prefs = {}
+        if forced:
+            foreground, background, link = self.FORCED[forced]
+            prefs = {'browser.display.document_color_use': 2,
+                     'browser.display.use_system_colors': False,
+                     'browser.display.foreground_color': foreground,
+                     'browser.display.background_color': background,
+                     'browser.anchor_color': link}
         self.call('launch', width=width, height=height, executable=program('FIREFOX', 'firefox-esr', 'firefox'),
-                  touchScreen=mobile)
+                  touchScreen=mobile, prefs=prefs)
 
     def call(self, op, **args):
         self.process.stdin.write(json.dumps(dict(args, op=op)) + '\n')

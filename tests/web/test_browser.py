@@ -510,6 +510,32 @@ class Look(Page):
                     self.assertEqual(style, 'solid')
                     self.assertGreaterEqual(contrast(colour, page), 3, colour)
 
+    def test_every_control_shows_its_focus_in_a_ring_of_two_pixels(self):
+        # Each control as the keyboard reaches it, the box's button too: a ring at least 2 px
+        # wide, 3:1 against the control's face it is drawn on.
+        rings = {}
+        ring = """const e = document.activeElement, s = getComputedStyle(e);
+            return [e.id || e.className, s.outlineStyle, parseFloat(s.outlineWidth),
+                    s.outlineColor, s.backgroundColor]"""
+        for _ in range(6):
+            self.keys('Tab')
+            name, *rest = self.js(ring)
+            rings[name] = rest
+        self.keys('Tab', '1001', 'Tab')
+        self.wait_box()
+        name, *rest = self.js(ring)
+        rings[name] = rest
+        self.keys('Enter')
+        self.assertEqual(sorted(rings), sorted(['box-ok', 'Faktor_eins'] + OTHERS))
+        for name, (style, width, colour, face) in rings.items():
+            with self.subTest(name=name):
+                self.assertNotIn(style, ('none', 'hidden'))
+                self.assertGreaterEqual(width, 2)
+                self.assertGreaterEqual(contrast(colour, face), 3, (colour, face))
+        if SHOTS:
+            self.keys('Tab', 'Tab', 'Tab')
+            self.engine.screenshot(os.path.join(SHOTS, 'web-focus-%s.png' % ENGINE_NAME))
+
     def test_the_caption_is_shown_whole_as_the_window_title_bar(self):
         caption = self.js("""const c = document.querySelector('.caption');
             const r = c.getBoundingClientRect();
@@ -825,6 +851,83 @@ class TouchScreen(unittest.TestCase):
         self.engine.resize(1024, 768)
         wait_until(lambda: abs(self.window()['zoom'] - landscape) < 0.001)
         self.assert_uses_the_room(self.window())
+
+
+class ForcedColours(unittest.TestCase):
+    """The page in forced colours, a light and a dark scheme: Windows' high contrast in every
+    browser, and a browser's own colours."""
+
+    def setUp(self):
+        self.server = Server()
+        self.engine = None
+
+    def tearDown(self):
+        if self.engine:
+            self.engine.quit()
+        self.server.stop()
+
+    def js(self, script, *args):
+        return self.engine.js(script, *args)
+
+    def system(self, name):
+        """The scheme's system colour, as the page computes it."""
+        return self.js("""const probe = document.createElement('span');
+            probe.style.color = arguments[0];
+            document.body.appendChild(probe);
+            const colour = getComputedStyle(probe).color;
+            probe.remove();
+            return colour""", name)
+
+    def test_the_lines_keep_apart_and_the_frame_and_icon_stay(self):
+        for scheme in ('light', 'dark'):
+            with self.subTest(scheme=scheme):
+                self.engine = ENGINE(forced=scheme)
+                self.engine.get(self.server.url)
+                wait_until(lambda: self.js("return document.activeElement.id") == 'Faktor_eins')
+                self.assertTrue(self.js("return matchMedia('(forced-colors: active)').matches"))
+                text, canvas = self.system('CanvasText'), self.system('Canvas')
+                self.assertGreaterEqual(contrast(text, canvas), 4.5)
+                # The error box's icon, drawn on the box's face: text that no field's exit
+                # has checked, set by another script.
+                self.js("document.getElementById('Faktor_zwei').value = 'abc'")
+                self.js("document.getElementById('Button1').click()")
+                wait_until(lambda: self.js("return !!document.querySelector('dialog.box[open]')"))
+                icon = self.js("""const icon = document.querySelector('.box-icon-error');
+                    const face = getComputedStyle(icon.parentNode).backgroundColor;
+                    return [getComputedStyle(icon).backgroundColor, face,
+                            getComputedStyle(icon, '::before').backgroundColor]""")
+                self.assertGreaterEqual(contrast(icon[0], icon[1]), 3, icon)
+                self.assertGreaterEqual(contrast(icon[0], icon[2]), 3, icon)
+                if SHOTS:
+                    self.engine.screenshot(os.path.join(
+                        SHOTS, 'web-forced-box-%s-%s.png' % (scheme, ENGINE_NAME)))
+                self.engine.press('Enter')
+                self.engine.get(self.server.url)
+                wait_until(lambda: self.js("return document.activeElement.id") == 'Faktor_eins')
+                self.js("document.getElementById('Button1').click()")
+                wait_until(lambda: self.js("return document.getElementById('RE3').children.length")
+                           == 9)
+                for name in ('RE', 'RE2'):
+                    column = self.js("""const c = document.getElementById(arguments[0]);
+                        return [getComputedStyle(c).backgroundColor,
+                                [...c.children].map(l => getComputedStyle(l).color)]""", name)
+                    background, colours = column
+                    counting = {c for c, w in zip(colours, worked_example.COLOURS) if w != 'red'}
+                    others = {c for c, w in zip(colours, worked_example.COLOURS) if w == 'red'}
+                    self.assertEqual(counting, {text}, name)
+                    self.assertEqual(len(others), 1, name)
+                    self.assertNotEqual(others, counting, name)
+                    for colour in counting | others:
+                        self.assertGreaterEqual(contrast(colour, background), 4.5,
+                                                (name, colour, background))
+                frame = self.js("""const s = getComputedStyle(document.querySelector('.window'));
+                    return [s.outlineStyle, parseFloat(s.outlineWidth), s.outlineColor]""")
+                self.assertEqual(frame, ['solid', 1, text])
+                if SHOTS:
+                    self.engine.screenshot(os.path.join(
+                        SHOTS, 'web-forced-%s-%s.png' % (scheme, ENGINE_NAME)))
+                self.engine.quit()
+                self.engine = None
 
 
 class Entering(Page):

@@ -1,6 +1,8 @@
 // The columns' colours against the system's: every line stays readable, on every platform.
 #pragma once
 
+#include "vcl/core/graphics.h"
+
 namespace vcl {
 
 // A colour by its red, green and blue parts, 0 to 255 each.
@@ -35,5 +37,17 @@ constexpr bool ColumnKeepsLight(TRgb SystemBackground)
 // What a column that keeps light shows.
 constexpr TRgb LightColumnBackground{0xFF, 0xFF, 0xFF};
 constexpr TRgb LightColumnText{0x00, 0x00, 0x00};
+
+// Where the system asks every program for its own colours (Windows' high contrast, a browser's
+// forced colours), a column is drawn in the theme's window and text colours, which the theme
+// keeps readable, and its lines keep apart as written: a line in the column's text colour
+// (black) takes the theme's text colour, a line in any other colour a second colour the theme
+// keeps distinct from its text and readable on its window colour (its colour for links).
+enum class TThemeLine { Text, Distinct };
+
+constexpr TThemeLine ThemeLine(TColor Written)
+{
+    return Written == clBlack ? TThemeLine::Text : TThemeLine::Distinct;
+}
 
 } // namespace vcl

@@ -14,8 +14,8 @@ const wrap = (body, args, async) => async
     : `(function () { ${body} }).apply(null, ${JSON.stringify(args)})`;
 
 const ops = {
-    async launch({width, height, executable, touchScreen}) {
-        const prefs = {'intl.accept_languages': 'de'};
+    async launch({width, height, executable, touchScreen, prefs: more}) {
+        const prefs = Object.assign({'intl.accept_languages': 'de'}, more);
         // A touch screen as the only pointer, as on a tablet (1 is "coarse").
         if (touchScreen)
             Object.assign(prefs, {'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1});

@@ -1,6 +1,7 @@
 // A multi-line text column with coloured lines.
 #include "vcl/richedit.h"
 
+#include "vcl/core/columncolours.h"
 #include "vcl/element.h"
 
 #include <cstdio>
@@ -52,6 +53,9 @@ void TRichEdit::AddLine(const String &Text)
     val document = val::global("document");
     val line = document.call<val>("createElement", val("div"));
     line["style"].set("color", cssColour(m_color));
+    // In forced colours the page's style gives it the theme's colour for what it is.
+    if (ThemeLine(m_color) == TThemeLine::Distinct)
+        line.set("className", val("distinct"));
     if (Text.empty())
         line.call<void>("appendChild", document.call<val>("createElement", val("br")));
     else
