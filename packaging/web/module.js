@@ -1,4 +1,19 @@
-// Before the program (emscripten's --pre-js). The WebAssembly module is part of the page, as a
+// Before the program (emscripten's --pre-js). Where the program cannot start (a browser without
+// WebAssembly, or one that refuses the page's policy for it), the page says so at once; where
+// not even this script runs, its style shows the words after a while. Once the program runs,
+// they are gone.
+const startFailed = () => {
+    const words = document.getElementById('start-failed');
+    if (words)
+        words.classList.add('shown');
+};
+Module.onAbort = startFailed;
+Module.onRuntimeInitialized = () => {
+    const words = document.getElementById('start-failed');
+    if (words)
+        words.remove();
+};
+// The WebAssembly module is part of the page, as a
 // data block in base64, so that the window does not wait for a request of its own after the
 // page's.
 Module.instantiateWasm = (imports, receive) => {
@@ -21,8 +36,10 @@ Module.instantiateWasm = (imports, receive) => {
         instance = new WebAssembly.Instance(module, imports);
         receive(instance, module);
     } catch (error) {
-        if (instance || !(error instanceof RangeError))
+        if (instance || !(error instanceof RangeError)) {
+            startFailed();
             throw error;
+        }
         WebAssembly.instantiate(bytes, imports).then(result => receive(result.instance, result.module), abort);
         return {};
     }

@@ -1033,6 +1033,85 @@ class Offline(unittest.TestCase):
                 server.stop()
 
 
+class StartFailure(unittest.TestCase):
+    """A browser the program cannot start in gets words, never a blank page: one that refuses
+    the module (as Safari 15 refuses it, not knowing the policy's word that allows it), and one
+    in which not even the page's script runs."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.engine = ENGINE()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.engine.quit()
+
+    def shown(self, site):
+        server = Server(site)
+        try:
+            self.engine.get(server.url)
+            words = wait_until(lambda: self.engine.js("""const p = document.getElementById('start-failed');
+                return p && getComputedStyle(p).visibility === 'visible' && p.textContent"""), 15)
+            window = self.engine.js("const w = document.querySelector('.window');"
+                                    "return !!w && getComputedStyle(w).visibility === 'visible'")
+            return words, window
+        finally:
+            server.stop()
+
+    def site(self, change):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        site = os.path.join(folder, 'site')
+        shutil.copytree(SITE, site)
+        page = os.path.join(site, 'index.html')
+        with open(page, encoding='utf-8') as f:
+            text = f.read()
+        changed = change(text)
+        self.assertNotEqual(changed, text)
+        with open(page, 'w', encoding='utf-8') as f:
+            f.write(changed)
+        return site
+
+    def test_a_refused_module_is_told_at_once(self):
+        site = self.site(lambda text: text.replace("'wasm-unsafe-eval' ", ''))
+        began = time.monotonic()
+        words, window = self.shown(site)
+        self.assertLess(time.monotonic() - began, 5)
+        self.assertIn('kann in diesem Browser nicht starten', words)
+        self.assertFalse(window)
+
+    def test_a_browser_without_webassembly_is_told_at_once(self):
+        engine = ENGINE()
+        try:
+            engine.preload("delete window.WebAssembly;")
+            server = Server()
+            try:
+                engine.get(server.url)
+                words = wait_until(lambda: engine.js("""const p = document.getElementById('start-failed');
+                    return p && getComputedStyle(p).visibility === 'visible' && p.textContent"""), 5)
+                self.assertIn('kann in diesem Browser nicht starten', words)
+            finally:
+                server.stop()
+        finally:
+            engine.quit()
+
+    def test_a_page_whose_script_does_not_run_tells_it_after_a_while(self):
+        # The program's script changed after its hash was taken: the policy refuses it.
+        site = self.site(lambda text: text.replace('Module.instantiateWasm', 'Module.instantiateWasm ', 1))
+        words, window = self.shown(site)
+        self.assertIn('kann in diesem Browser nicht starten', words)
+        self.assertFalse(window)
+
+    def test_a_started_program_leaves_no_words(self):
+        server = Server()
+        try:
+            self.engine.get(server.url)
+            wait_until(lambda: self.engine.js("return document.activeElement.id") == 'Faktor_eins')
+            self.assertFalse(self.engine.js("return !!document.getElementById('start-failed')"))
+        finally:
+            server.stop()
+
+
 def make_site():
     """The site's builder, whose service worker a new version of the site gets."""
     found = importlib.util.spec_from_file_location('make_site', os.path.join(PAGES, 'make-site.py'))
