@@ -154,4 +154,17 @@ TEST(ABoxOverTheWindow, WithNothingToMeasure)
     EXPECT_EQ(BoxScale(2, 0, 120, 1024, 768), 1);
 }
 
+TEST(OnAPage, AnOnScreenKeyboardIsKnownByTheRoomItTakes)
+{
+    // Opened for a field: the same width, less height.
+    EXPECT_TRUE(KeyboardTookRoom(1024, 768, 1024, 420, true));
+    // Not while the focus is on a button, nor for a turn, a wider page or one as high.
+    EXPECT_FALSE(KeyboardTookRoom(1024, 768, 1024, 420, false));
+    EXPECT_FALSE(KeyboardTookRoom(1024, 768, 768, 1024, true));
+    EXPECT_FALSE(KeyboardTookRoom(1024, 768, 1024, 768, true));
+    EXPECT_FALSE(KeyboardTookRoom(1024, 420, 1024, 768, true));
+    EXPECT_FALSE(KeyboardTookRoom(1024, 768, 1000, 420, true));
+}
+
 } // namespace
+

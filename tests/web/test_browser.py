@@ -590,6 +590,25 @@ class Look(Page):
                     image.onerror = () => done('missing');
                     image.src = arguments[0];""", icon['src'])
                 self.assertEqual(size, icon['sizes'])
+        # The home screen's icon on an iPad, which fills what is transparent with black: opaque
+        # in every pixel.
+        transparent = self.engine.js_async("""const done = arguments[0];
+            const image = new Image();
+            image.onload = () => {
+                const canvas = document.createElement('canvas');
+                canvas.width = image.naturalWidth;
+                canvas.height = image.naturalHeight;
+                const context = canvas.getContext('2d');
+                context.drawImage(image, 0, 0);
+                const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
+                let count = 0;
+                for (let i = 3; i < pixels.length; i += 4)
+                    count += pixels[i] < 255;
+                done(count);
+            };
+            image.onerror = () => done('missing');
+            image.src = document.querySelector('link[rel=apple-touch-icon]').href;""")
+        self.assertEqual(transparent, 0)
 
 
 def box_off_centre(engine):
@@ -775,7 +794,14 @@ class TouchScreen(unittest.TestCase):
         self.open(390, 844)
         for key in '1001':
             self.engine.press(key)
-        self.js("document.getElementById('Button1').scrollIntoView({inline: 'end'})")
+        # Scrolled by the pupil, once the browser has brought the typed text into sight (which
+        # Firefox does a moment after the typing).
+        def scrolled_to_the_button():
+            self.js("document.getElementById('Button1').scrollIntoView({inline: 'end'})")
+            time.sleep(0.3)
+            return self.js("return document.getElementById('Button1').getBoundingClientRect()"
+                           ".right <= document.documentElement.clientWidth + 1")
+        wait_until(scrolled_to_the_button)
         self.assertLess(self.js("return document.getElementById('Faktor_eins')"
                                 ".getBoundingClientRect().left"), 0)
         self.tap('Button1')
@@ -841,6 +867,24 @@ class TouchScreen(unittest.TestCase):
                 self.assertGreaterEqual(min(size), 24, size)
         if SHOTS:
             self.engine.screenshot(os.path.join(SHOTS, 'web-tablet-%s.png' % ENGINE_NAME))
+
+    def test_an_on_screen_keyboard_leaves_the_scale_alone(self):
+        # A landscape tablet: the keyboard opens for the focused field and takes the lower part
+        # of the page, then closes; the window keeps its scale throughout.
+        self.open(1024, 768)
+        landscape = self.window()['zoom']
+        self.engine.resize(1024, 420)
+        wait_until(lambda: self.js("return innerHeight") == 420)
+        self.assertEqual(self.window()['zoom'], landscape)
+        self.engine.resize(1024, 768)
+        wait_until(lambda: self.js("return innerHeight") == 768)
+        self.assertEqual(self.window()['zoom'], landscape)
+        # A page as much lower while the focus is on the button is no keyboard's: the window
+        # takes the room it has.
+        self.tap('Button1')
+        wait_until(lambda: self.js("return document.activeElement.id") == 'Button1')
+        self.engine.resize(1024, 420)
+        wait_until(lambda: self.window()['zoom'] < landscape - 0.1)
 
     def test_a_turned_tablet_refits_the_window(self):
         self.open(1024, 768)

@@ -43,6 +43,12 @@ double PageScale(int width, int height, double pageWidth, double pageHeight, boo
     return scale > 0 ? scale : 1;
 }
 
+bool KeyboardTookRoom(double pageWidth, double pageHeight, double newWidth, double newHeight,
+                      bool typing)
+{
+    return typing && newWidth == pageWidth && newHeight < pageHeight;
+}
+
 double BoxScale(double windowScale, int width, int height, double pageWidth, double pageHeight)
 {
     if (width <= 0 || height <= 0)

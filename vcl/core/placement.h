@@ -35,6 +35,13 @@ constexpr double PageMargin = 8;
 double PageScale(int width, int height, double pageWidth, double pageHeight, bool touch,
                  double smallestTarget);
 
+// Whether the page's room changed only as an on-screen keyboard changes it: to as wide as it was
+// and less high, while the focus is in a control that takes typing. The window then keeps its
+// scale (and the page scrolls), so that it does not shrink and grow again with every field the
+// keyboard opens and closes for.
+bool KeyboardTookRoom(double pageWidth, double pageHeight, double newWidth, double newHeight,
+                      bool typing);
+
 // The factor a message box (its size as designed, in CSS pixels) is drawn at over a window drawn
 // at windowScale: the window's, so that its text is read from as far as the window's, but only
 // as large as the page has room for it (less its margin), and never under its designed size,

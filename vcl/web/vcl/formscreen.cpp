@@ -18,6 +18,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vcl_form_fit(vcl::TFormScreen *screen)
 extern "C" {
 void vcl_screen_install(vcl::TFormScreen *screen);
 int vcl_screen_touch();
+int vcl_screen_typing();
 int vcl_screen_smallest_target(emscripten::EM_VAL window);
 void vcl_screen_uninstall(vcl::TFormScreen *screen);
 }
@@ -54,6 +55,17 @@ void TFormScreen::Fit()
     }
     const val document = val::global("document")["documentElement"];
     const bool touch = vcl_screen_touch() != 0;
+    // The room the window was last fitted to stays its room while a keyboard takes a part. The
+    // viewport is measured with its scroll bars, which come and go with the scale.
+    const val view = val::global("window");
+    const double viewWidth = view["innerWidth"].as<double>();
+    const double viewHeight = view["innerHeight"].as<double>();
+    if (touch && m_scale != 1 &&
+        KeyboardTookRoom(m_viewWidth, m_viewHeight, viewWidth, viewHeight,
+                         vcl_screen_typing() != 0))
+        return;
+    m_viewWidth = viewWidth;
+    m_viewHeight = viewHeight;
     // The page's room is measured again once the window has its scale: where the window as it
     // was made the page scroll, the scroll bars took room that is free again now.
     for (int pass = 0; pass < 2; ++pass) {

@@ -8,7 +8,8 @@ namespace vcl {
 // The window (the form with its title bar) is scaled as a whole by the core's PageScale: where
 // the primary pointer is fine it keeps its designed size in CSS pixels, so that the browser's
 // zoom works as on any page; on a touch screen it takes the page's room, again whenever the
-// page's size or its primary pointer changes (a tablet turned, a keyboard taken off).
+// page's size or its primary pointer changes (a tablet turned, a keyboard taken off), but not
+// for the room an on-screen keyboard takes.
 class TFormScreen
 {
 public:
@@ -35,6 +36,9 @@ private:
     int m_captionHeight = -1;
     int m_smallestTarget = 0;
     double m_scale = 1;
+    // The size of the viewport it was last fitted in.
+    double m_viewWidth = 0;
+    double m_viewHeight = 0;
 };
 
 } // namespace vcl

@@ -17,6 +17,12 @@ mergeInto(LibraryManager.library, {
         return matchMedia("(pointer: coarse)").matches ? 1 : 0;
     },
 
+    // Whether the focus is in a control that takes typing, which an on-screen keyboard opens for.
+    vcl_screen_typing: function() {
+        const focused = document.activeElement;
+        return focused && (focused.tagName === 'INPUT' || focused.isContentEditable) ? 1 : 0;
+    },
+
     // The shorter side of the smallest control a finger may aim at, as laid out unscaled. Each
     // one's height is kept from then on: a field sized by its text would not shrink exactly with
     // the window's scale (the text's size is rounded), and could come out under a finger's width.
