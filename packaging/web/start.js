@@ -8,3 +8,15 @@ if (!document.body) {
 // that the copy is not fetched beside what the window needs.
 if ('serviceWorker' in navigator && location.protocol !== 'file:' && !location.search.includes('nosw'))
     addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+// Tab goes round the window's controls, as on the desktop, and never reaches the browser's own
+// bar: at the first Tab the page says how a pupil with the keyboard alone gets there, below the
+// window, once, and heard too.
+addEventListener('keydown', function tellTheWayOut(e) {
+    if (e.key !== 'Tab' && e.code !== 'Tab')
+        return;
+    removeEventListener('keydown', tellTheWayOut, true);
+    const note = document.getElementById('way-out');
+    if (note)
+        note.textContent = 'Tab wechselt nur innerhalb des Rechenblatts. Zur Adressleiste des ' +
+                           'Browsers: Strg+L oder F6, am Mac und iPad \u2318+L.';
+}, true);

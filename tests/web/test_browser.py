@@ -241,6 +241,32 @@ class WorkedExample(Page):
         self.assertEqual(seen, ['Faktor_zwei', 'Button1', 'RE', 'RE2', 'RE3', 'Faktor_eins'])
 
 
+class WayOut(Page):
+    def test_the_first_tab_tells_how_to_reach_the_browsers_bar(self):
+        window = """const r = document.querySelector('.window').getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height]"""
+        before = self.js(window)
+        note = """const n = document.getElementById('way-out'), r = n.getBoundingClientRect();
+            return [n.textContent, r.height, r.bottom <= document.documentElement.clientHeight]"""
+        self.assertEqual(self.js(note)[0], '')
+        self.keys('Tab')
+        told, height, in_sight = self.js(note)
+        self.assertIn('Strg+L', told)
+        self.assertGreater(height, 10)
+        self.assertTrue(in_sight)
+        self.assertEqual(self.js("return document.getElementById('way-out').getAttribute('aria-live')"),
+                         'polite')
+        # Below the window, which it leaves as it was.
+        after = self.js(window)
+        for a, b in zip(before, after):
+            self.assertAlmostEqual(a, b, delta=0.5)
+        self.assertGreaterEqual(self.js("return document.getElementById('way-out')"
+                                        ".getBoundingClientRect().top"), after[1] + after[3])
+        self.assertEqual(self.focused(), 'Faktor_zwei')
+        if SHOTS:
+            self.engine.screenshot(os.path.join(SHOTS, 'web-way-out-%s.png' % ENGINE_NAME))
+
+
 class Refusal(Page):
     def assert_refused(self):
         box = self.wait_box()
@@ -885,6 +911,17 @@ class TouchScreen(unittest.TestCase):
         wait_until(lambda: self.js("return document.activeElement.id") == 'Button1')
         self.engine.resize(1024, 420)
         wait_until(lambda: self.window()['zoom'] < landscape - 0.1)
+
+    def test_a_tablet_with_a_keyboard_is_told_the_way_out_over_the_page(self):
+        self.open(1024, 768)
+        before = self.window()
+        self.engine.press('Tab')
+        note = self.js("""const r = document.getElementById('way-out').getBoundingClientRect();
+            return [document.getElementById('way-out').textContent, r.top, r.bottom,
+                    document.documentElement.clientHeight]""")
+        self.assertIn('Strg+L', note[0])
+        self.assertLessEqual(note[2], note[3] + 0.5)
+        self.assertEqual(self.window(), before)
 
     def test_a_turned_tablet_refits_the_window(self):
         self.open(1024, 768)
