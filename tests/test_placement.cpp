@@ -166,5 +166,16 @@ TEST(OnAPage, AnOnScreenKeyboardIsKnownByTheRoomItTakes)
     EXPECT_FALSE(KeyboardTookRoom(1024, 768, 1000, 420, true));
 }
 
+TEST(OnAPage, TextZoomedAloneGrowsTheWindowWithIt)
+{
+    EXPECT_EQ(WindowScale(1, 1), 1);
+    EXPECT_EQ(WindowScale(1, 1.5), 1.5);
+    // A touch screen's window already larger than the text's zoom stays as large.
+    EXPECT_EQ(WindowScale(1.8, 1.5), 1.8);
+    EXPECT_EQ(WindowScale(0.96, 1.5), 1.5);
+    // Nothing measured: the page's scale.
+    EXPECT_EQ(WindowScale(1.8, 0), 1.8);
+}
+
 } // namespace
 

@@ -169,7 +169,9 @@ class Selenium:
 class Chromium(Selenium):
     name = 'Chromium'
 
-    def __init__(self, width=900, height=600, mobile=False, forced=None):
+    def __init__(self, width=900, height=600, mobile=False, forced=None, text_zoom=None):
+        if text_zoom:
+            raise Unsupported('Chromium zooms no text alone')
         options = webdriver.ChromeOptions()
         for argument in ('--headless=new', '--disable-gpu', '--lang=de', '--disable-dev-shm-usage',
                          '--window-size=%d,%d' % (width, height)):
@@ -205,9 +207,11 @@ class WebKit(Selenium):
     name = 'WebKit'
     touch = False
 
-    def __init__(self, width=900, height=600, mobile=False, forced=None):
+    def __init__(self, width=900, height=600, mobile=False, forced=None, text_zoom=None):
         if mobile:
             raise Unsupported('WebKitGTK emulates no phone')
+        if text_zoom:
+            raise Unsupported("MiniBrowser's driver sets no text-only zoom")
         if forced:
             raise Unsupported('WebKitGTK has no forced colours')
         options = webdriver.WebKitGTKOptions()
@@ -264,7 +268,7 @@ class Firefox:
     # scheme: its foreground, background and link colours, as a user sets them.
     FORCED = {'light': ('#000000', '#ffffff', '#0000ee'), 'dark': ('#ffffff', '#000000', '#8080ff')}
 
-    def __init__(self, width=900, height=600, mobile=False, forced=None):
+    def __init__(self, width=900, height=600, mobile=False, forced=None, text_zoom=None):
         # A phone or a tablet: a touch screen as the primary pointer, by Firefox's own settings
         # for it (BiDi emulates no media feature); its page's size is the viewport's.
         self.process = subprocess.Popen(
@@ -278,6 +282,11 @@ class Firefox:
                      'browser.display.foreground_color': foreground,
                      'browser.display.background_color': background,
                      'browser.anchor_color': link}
+        if text_zoom:
+            # Text enlarged alone ("Nur Text zoomen"), as Firefox does for the system's text
+            # size where it is told to.
+            prefs.update({'ui.textScaleFactor': round(text_zoom * 100),
+                          'browser.display.os-zoom-behavior': 2})
         self.call('launch', width=width, height=height, executable=program('FIREFOX', 'firefox-esr', 'firefox'),
                   touchScreen=mobile, prefs=prefs)
 

@@ -1011,6 +1011,50 @@ class ForcedColours(unittest.TestCase):
                 self.engine = None
 
 
+class TextZoom(unittest.TestCase):
+    """Text enlarged alone, as Firefox's "Nur Text zoomen" does: the window grows with its text."""
+
+    def test_rows_stay_aligned_and_the_product_in_sight(self):
+        server = Server()
+        self.addCleanup(server.stop)
+        for zoom in (1.5, 2, 3):
+            with self.subTest(zoom=zoom):
+                engine = ENGINE(text_zoom=zoom)
+                try:
+                    engine.get(server.url)
+                    wait_until(lambda: engine.js("return document.activeElement.id") == 'Faktor_eins')
+                    self.assertEqual(engine.js("return parseFloat(getComputedStyle("
+                                               "document.querySelector('.text-probe')).fontSize)"),
+                                     100 * zoom)
+                    engine.js("document.getElementById('Button1').click()")
+                    wait_until(lambda: engine.js(
+                        "return document.getElementById('RE3').children.length") == 9)
+                    layout = engine.js("""const top = e => e.getBoundingClientRect().top;
+                        const columns = ['RE', 'RE2', 'RE3'].map(n => document.getElementById(n));
+                        return {rows: columns.map(c => [...c.children].map(l => top(l) - top(c))),
+                                scrolls: columns.map(c => c.scrollHeight > c.clientHeight + 1),
+                                fields: ['Faktor_eins', 'Faktor_zwei', 'Button1'].map(n =>
+                                    document.getElementById(n).getBoundingClientRect().bottom),
+                                columnsTop: top(columns[0]),
+                                last: columns[2].lastChild.getBoundingClientRect().bottom,
+                                grown: document.querySelector('[data-vcl-form]').getBoundingClientRect()
+                                    .width / parseFloat(document.querySelector('[data-vcl-form]').style.width),
+                                end: columns[2].getBoundingClientRect().bottom}""")
+                    # Its text as large as the browser draws text, the window grown with it.
+                    self.assertAlmostEqual(layout['grown'], zoom, delta=0.01)
+                    self.assertEqual(layout['scrolls'], [False, False, False])
+                    halving, doubling, sums = layout['rows']
+                    for i, row in enumerate(halving):
+                        self.assertAlmostEqual(row, doubling[i], delta=1)
+                        self.assertAlmostEqual(row, sums[i], delta=1)
+                    self.assertLessEqual(max(layout['fields']), layout['columnsTop'])
+                    self.assertLessEqual(layout['last'], layout['end'])
+                    if SHOTS:
+                        engine.screenshot(os.path.join(SHOTS, 'web-text-zoom-%g-%s.png' % (zoom, ENGINE_NAME)))
+                finally:
+                    engine.quit()
+
+
 class Entering(Page):
     def test_a_press_into_a_field_first_entered_places_the_caret(self):
         # From the last column into the second field, never entered before, by each button:

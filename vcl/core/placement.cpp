@@ -43,6 +43,11 @@ double PageScale(int width, int height, double pageWidth, double pageHeight, boo
     return scale > 0 ? scale : 1;
 }
 
+double WindowScale(double pageScale, double textZoom)
+{
+    return textZoom > 0 ? std::max(pageScale, textZoom) : pageScale;
+}
+
 bool KeyboardTookRoom(double pageWidth, double pageHeight, double newWidth, double newHeight,
                       bool typing)
 {

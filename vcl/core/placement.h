@@ -35,6 +35,11 @@ constexpr double PageMargin = 8;
 double PageScale(int width, int height, double pageWidth, double pageHeight, bool touch,
                  double smallestTarget);
 
+// The factor a window is drawn at where the browser enlarges text only (textZoom, the factor
+// a text of a given size is drawn larger by): at least that, so that the window grows with its
+// text and every control keeps room for it, its fonts then drawn at their designed size within.
+double WindowScale(double pageScale, double textZoom);
+
 // Whether the page's room changed only as an on-screen keyboard changes it: to as wide as it was
 // and less high, while the focus is in a control that takes typing. The window then keeps its
 // scale (and the page scrolls), so that it does not shrink and grow again with every field the

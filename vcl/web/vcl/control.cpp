@@ -28,7 +28,9 @@ String FontFamilyOf(const String &Face)
 
 String FontSizeOf(int Points)
 {
-    return IntToStr((Points * 96 + 36) / 72) + u"px";
+    // Where the browser enlarges text alone, the window is scaled with it instead (TFormScreen),
+    // its text drawn at the designed size within: --vcl-text takes the browser's factor back.
+    return u"calc(" + IntToStr((Points * 96 + 36) / 72) + u"px * var(--vcl-text, 1))";
 }
 
 void SetElementFont(const val &Element, const String &Face, int Points)

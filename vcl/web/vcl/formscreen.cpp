@@ -19,6 +19,7 @@ extern "C" {
 void vcl_screen_install(vcl::TFormScreen *screen);
 int vcl_screen_touch();
 int vcl_screen_typing();
+double vcl_screen_text_zoom();
 int vcl_screen_smallest_target(emscripten::EM_VAL window);
 void vcl_screen_uninstall(vcl::TFormScreen *screen);
 }
@@ -48,6 +49,12 @@ void TFormScreen::Fit()
 {
     if (m_window.isUndefined())
         return;
+    // Text the browser enlarges alone (a text-only zoom) is drawn at its designed size within
+    // the window, which is scaled instead: rows stay as they were laid out.
+    const double textZoom = vcl_screen_text_zoom();
+    m_window["style"].call<void>("setProperty", std::string("--vcl-text"),
+                                 textZoom > 0 && textZoom != 1 ? std::to_string(1 / textZoom)
+                                                               : std::string());
     // Read once, while nothing is scaled yet: a scaled window would report scaled sizes.
     if (m_captionHeight < 0) {
         m_captionHeight = m_caption.isUndefined() ? 0 : m_caption["offsetHeight"].as<int>();
@@ -71,8 +78,9 @@ void TFormScreen::Fit()
     for (int pass = 0; pass < 2; ++pass) {
         const double width = document["clientWidth"].as<double>();
         const double height = document["clientHeight"].as<double>();
-        m_scale =
-            PageScale(m_width, m_height + m_captionHeight, width, height, touch, m_smallestTarget);
+        m_scale = WindowScale(
+            PageScale(m_width, m_height + m_captionHeight, width, height, touch, m_smallestTarget),
+            textZoom);
         // Zoom, unlike a transform, scales the room the form takes on the page too: the page
         // scrolls exactly as far as the scaled window reaches.
         m_window["style"].set("zoom", m_scale != 1 ? std::to_string(m_scale) : std::string());

@@ -1,16 +1,46 @@
 // The page's side of a form's fit to the screen: the page's size, the pointer, the controls.
 // Linked into the program as an emscripten library; the program declares each function.
 mergeInto(LibraryManager.library, {
+    vcl_screen_install__deps: ['$vclTextProbe'],
     vcl_screen_install: function(screen) {
         const fit = () => Module._vcl_form_fit(screen);
         const pointer = matchMedia('(pointer: coarse)');
         addEventListener('resize', fit);
         pointer.addEventListener('change', fit);
+        // A text-only zoom changes no size of the page, but the probe's.
+        let seen = vclTextProbe().offsetHeight;
+        const text = new ResizeObserver(() => {
+            if (vclTextProbe().offsetHeight !== seen) {
+                seen = vclTextProbe().offsetHeight;
+                fit();
+            }
+        });
+        text.observe(vclTextProbe());
         Module.vclScreens = Module.vclScreens || {};
         Module.vclScreens[screen] = () => {
             removeEventListener('resize', fit);
             pointer.removeEventListener('change', fit);
+            text.disconnect();
         };
+    },
+
+    // A text the page never shows, of a known size: the browser draws it as it draws all text.
+    $vclTextProbe: function() {
+        if (!Module.vclTextProbe) {
+            const probe = document.createElement('span');
+            probe.className = 'text-probe';
+            probe.setAttribute('aria-hidden', 'true');
+            probe.textContent = 'M';
+            document.body.appendChild(probe);
+            Module.vclTextProbe = probe;
+        }
+        return Module.vclTextProbe;
+    },
+
+    // How much larger than its size the browser draws text (1 unless it zooms text alone).
+    vcl_screen_text_zoom__deps: ['$vclTextProbe'],
+    vcl_screen_text_zoom: function() {
+        return parseFloat(getComputedStyle(vclTextProbe()).fontSize) / 100 || 1;
     },
 
     vcl_screen_touch: function() {
