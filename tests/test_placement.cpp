@@ -177,5 +177,38 @@ TEST(OnAPage, TextZoomedAloneGrowsTheWindowWithIt)
     EXPECT_EQ(WindowScale(1.8, 0), 1.8);
 }
 
+struct MoveCase
+{
+    const char *name;
+    int current;
+    double scale;
+    double newScale;
+    int side;
+};
+
+class AWindowMovedToAnotherMonitor : public testing::TestWithParam<MoveCase>
+{};
+
+TEST_P(AWindowMovedToAnotherMonitor, TakesTheLayoutsSide)
+{
+    const MoveCase c = GetParam();
+    EXPECT_EQ(ScaledClientSide(c.current, 203, c.scale, c.newScale), c.side);
+}
+
+// The font's real height: 13 pixels at 96 pixels per inch, 16 at 120, 19 at 144, 26 at 192.
+INSTANTIATE_TEST_SUITE_P(
+    Placement, AWindowMovedToAnotherMonitor,
+    testing::Values(
+        // As laid out: the layout's size at the new scale, not in proportion to the pixels
+        // per inch (144 to 96 would give 190 of the 203 the layout needs).
+        MoveCase{"From144To96", 297, 19 / 13.0, 1, 203},
+        MoveCase{"From96To144", 203, 1, 19 / 13.0, 297},
+        MoveCase{"From120To96", 250, 16 / 13.0, 1, 203},
+        MoveCase{"From96To192", 203, 1, 2, 406},
+        // Resized by the user: in proportion to the scales.
+        MoveCase{"ResizedFrom96To192", 300, 1, 2, 600},
+        MoveCase{"NoScaleYet", 0, 0, 1, 203}),
+    [](const testing::TestParamInfo<MoveCase> &info) { return info.param.name; });
+
 } // namespace
 

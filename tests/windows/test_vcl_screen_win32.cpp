@@ -279,4 +279,97 @@ TEST(Scaling, TheMonitorsOwnPixelsPerInchKeepTheSize)
     EXPECT_EQ(form.ScaleFactor(), before);
 }
 
+// Moved to a monitor with other pixels per inch, as Windows moves it: asked for its size there
+// (WM_GETDPISCALEDSIZE), then told with the rectangle of that size (WM_DPICHANGED). The size it
+// answers frames, at those pixels per inch, the client area the layout needs there, which
+// follows the font's real height: nothing is cut off, and no margin is left. (Wine draws every
+// frame at the system's pixels per inch, so the client area it leaves is checked on Windows.)
+struct Move
+{
+    int from;
+    int to;
+};
+
+SIZE moveTo(ProbeForm &form, int pixelsPerInch)
+{
+    RECT frame{};
+    GetWindowRect(form.Handle(), &frame);
+    SIZE size{frame.right - frame.left, frame.bottom - frame.top};
+    EXPECT_TRUE(SendMessageW(form.Handle(), 0x02E4 /* WM_GETDPISCALEDSIZE */, pixelsPerInch,
+                             reinterpret_cast<LPARAM>(&size)));
+    RECT suggested{frame.left, frame.top, frame.left + size.cx, frame.top + size.cy};
+    SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch),
+                 reinterpret_cast<LPARAM>(&suggested));
+    processFor(30);
+    return size;
+}
+
+class MovedBetweenMonitors : public testing::TestWithParam<Move>
+{};
+
+TEST_P(MovedBetweenMonitors, KeepsItsLayoutWhole)
+{
+    const Move move = GetParam();
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    if (PixelsPerInchOf(form.Handle()) != move.from) {
+        moveTo(form, move.from);
+        // As Windows leaves it there: its client area the layout's (Wine's frame, drawn at the
+        // system's pixels per inch, leaves another).
+        RECT outer{0, 0, static_cast<LONG>(std::lround(320 * form.ScaleFactor())),
+                   static_cast<LONG>(std::lround(220 * form.ScaleFactor()))};
+        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_STYLE)),
+                           FALSE,
+                           static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE)));
+        SetWindowPos(form.Handle(), nullptr, 0, 0, outer.right - outer.left,
+                     outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER);
+    }
+    const SIZE answered = moveTo(form, move.to);
+    const double scale = form.ScaleFactor();
+    const RECT needed = FrameForClient(
+        static_cast<int>(std::lround(320 * scale)), static_cast<int>(std::lround(220 * scale)),
+        static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_STYLE)),
+        static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE)), move.to);
+    EXPECT_EQ(answered.cx, needed.right - needed.left) << move.from << " to " << move.to;
+    EXPECT_EQ(answered.cy, needed.bottom - needed.top) << move.from << " to " << move.to;
+    // The window took it.
+    RECT frame{};
+    GetWindowRect(form.Handle(), &frame);
+    EXPECT_EQ(frame.right - frame.left, answered.cx);
+    EXPECT_EQ(frame.bottom - frame.top, answered.cy);
+}
+
+// A window the user made larger keeps its proportion of the layout.
+TEST(Scaling, AResizedWindowMovedToAnotherMonitorKeepsItsProportion)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    const double before = form.ScaleFactor();
+    RECT frame{};
+    GetWindowRect(form.Handle(), &frame);
+    SetWindowPos(form.Handle(), nullptr, 0, 0, frame.right - frame.left + 100,
+                 frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER);
+    RECT client{};
+    GetClientRect(form.Handle(), &client);
+    const int to = 2 * PixelsPerInchOf(form.Handle());
+    const SIZE answered = moveTo(form, to);
+    const double after = form.ScaleFactor();
+    const RECT needed = FrameForClient(
+        static_cast<int>(std::lround(client.right * after / before)),
+        static_cast<int>(std::lround(220 * after)),
+        static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_STYLE)),
+        static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE)), to);
+    EXPECT_EQ(answered.cx, needed.right - needed.left);
+    EXPECT_EQ(answered.cy, needed.bottom - needed.top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scaling, MovedBetweenMonitors,
+                         testing::Values(Move{144, 96}, Move{96, 144}, Move{120, 96},
+                                         Move{96, 120}, Move{96, 192}),
+                         [](const testing::TestParamInfo<Move> &info) {
+                             return "From" + std::to_string(info.param.from) + "To" +
+                                    std::to_string(info.param.to);
+                         });
+
 } // namespace
+

@@ -2,6 +2,7 @@
 #include "vcl/core/placement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vcl {
 
@@ -28,6 +29,13 @@ void CentreOnScreen(int width, int height, const TBounds &area, int &left, int &
     const TBounds centred{area.Left + (area.Width - width) / 2,
                           area.Top + (area.Height - height) / 2, width, height};
     KeepOnScreen(centred, area, left, top);
+}
+
+int ScaledClientSide(int current, int designed, double scale, double newScale)
+{
+    if (current == static_cast<int>(std::lround(designed * scale)) || scale <= 0)
+        return static_cast<int>(std::lround(designed * newScale));
+    return static_cast<int>(std::lround(current * newScale / scale));
 }
 
 double PageScale(int width, int height, double pageWidth, double pageHeight, bool touch,

@@ -20,6 +20,11 @@ void KeepOnScreen(const TBounds &frame, const TBounds &area, int &left, int &top
 // The top-left corner that centres a window of the given size on the area, kept on it.
 void CentreOnScreen(int width, int height, const TBounds &area, int &left, int &top);
 
+// The side of a client area laid out at scale, at another scale: a window of the layout's size
+// (the designed side, scaled) takes the layout's size at the other scale, which follows a font's
+// real height rather than the pixels per inch; a side the user resized is scaled in proportion.
+int ScaledClientSide(int current, int designed, double scale, double newScale);
+
 // The smallest side, in CSS pixels, of anything a finger is to hit (WCAG 2.2, 2.5.8).
 constexpr double MinimumTouchTarget = 24;
 // The page's margin around a window, in CSS pixels.

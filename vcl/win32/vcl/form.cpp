@@ -3,6 +3,7 @@
 
 #include "vcl/application.h"
 #include "vcl/button.h"
+#include "vcl/core/placement.h"
 #include "vcl/formscreen.h"
 
 #include <oleacc.h>
@@ -16,6 +17,9 @@ namespace vcl {
 namespace {
 
 constexpr wchar_t FormClassName[] = L"Rechenblatt.TForm";
+// WM_GETDPISCALEDSIZE (Windows 10, 1703), which the headers name for newer targets only; older
+// systems never send it.
+constexpr UINT GetDpiScaledSizeMessage = 0x02E4;
 // Posted by Loaded(): what is needed only once the window is up comes after it is shown.
 constexpr UINT FinishSetupMessage = WM_APP + 2;
 
@@ -137,6 +141,23 @@ void TForm::pixelsPerInchChanged(int PixelsPerInch, const RECT &Suggested)
     SetWindowPos(m_handle, nullptr, Suggested.left, Suggested.top, Suggested.right - Suggested.left,
                  Suggested.bottom - Suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(m_handle, nullptr, TRUE);
+}
+
+SIZE TForm::sizeAt(int PixelsPerInch) const
+{
+    // The layout follows the font's real height, not the pixels per inch: Windows' linear
+    // suggestion would cut the columns off on a monitor with fewer, and leave a margin on one
+    // with more.
+    RECT client{};
+    GetClientRect(m_handle, &client);
+    const double scale = m_screen->Scale();
+    const double newScale = m_screen->ScaleAt(m_fontFace, m_fontPoints, PixelsPerInch);
+    const RECT outer = FrameForClient(
+        ScaledClientSide(client.right - client.left, m_clientWidth, scale, newScale),
+        ScaledClientSide(client.bottom - client.top, m_clientHeight, scale, newScale),
+        static_cast<DWORD>(GetWindowLongPtrW(m_handle, GWL_STYLE)),
+        static_cast<DWORD>(GetWindowLongPtrW(m_handle, GWL_EXSTYLE)), PixelsPerInch);
+    return SIZE{outer.right - outer.left, outer.bottom - outer.top};
 }
 
 void TForm::loadIcons()
@@ -331,6 +352,13 @@ LRESULT TForm::formMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         InvalidateRect(m_handle, nullptr, TRUE);
         break;
+    case GetDpiScaledSizeMessage:
+        // Asked before WM_DPICHANGED: its suggested rectangle then has this size.
+        if (const int pixelsPerInch = LOWORD(wParam); pixelsPerInch > 0) {
+            *reinterpret_cast<SIZE *>(lParam) = sizeAt(pixelsPerInch);
+            return TRUE;
+        }
+        return FALSE;
     case WM_DPICHANGED:
         pixelsPerInchChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
         return 0;

@@ -89,6 +89,8 @@ private:
     LRESULT formMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void makeFormFont();
     void pixelsPerInchChanged(int PixelsPerInch, const RECT &Suggested);
+    // The frame's size at PixelsPerInch, for the layout as it would be there.
+    SIZE sizeAt(int PixelsPerInch) const;
     void loadIcons();
     void createHandles();
     void orderWindows();

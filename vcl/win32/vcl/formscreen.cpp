@@ -125,22 +125,39 @@ TFormScreen::~TFormScreen()
         DeleteObject(m_font);
 }
 
-void TFormScreen::MakeFont(const String &Face, int Points, const std::function<void(double)> &apply)
+namespace {
+
+// The font that stands in for the designed one is rarely 13 pixels high, and a screen with more
+// pixels per inch makes it higher: the positions, the sizes and the controls' own fonts follow
+// its real height.
+double scaleOf(HFONT font)
 {
-    const HFONT old = m_font;
-    m_font = CreateControlFont(Face, MulDiv(Points, m_pixelsPerInch, 72));
-    // The font that stands in for the designed one is rarely 13 pixels high, and a screen with
-    // more pixels per inch makes it higher: the positions, the sizes and the controls' own
-    // fonts follow its real height.
     HDC screen = GetDC(nullptr);
-    const HGDIOBJ previous = SelectObject(screen, m_font);
+    const HGDIOBJ previous = SelectObject(screen, font);
     TEXTMETRICW metrics{};
     GetTextMetricsW(screen, &metrics);
     SelectObject(screen, previous);
     ReleaseDC(nullptr, screen);
-    m_scale = metrics.tmHeight > 0
-                  ? static_cast<double>(metrics.tmHeight) / TFormDesign::DesignTextHeight
-                  : 1.0;
+    return metrics.tmHeight > 0
+               ? static_cast<double>(metrics.tmHeight) / TFormDesign::DesignTextHeight
+               : 1.0;
+}
+
+} // namespace
+
+double TFormScreen::ScaleAt(const String &Face, int Points, int PixelsPerInch) const
+{
+    const HFONT font = CreateControlFont(Face, MulDiv(Points, PixelsPerInch, 72));
+    const double scale = scaleOf(font);
+    DeleteObject(font);
+    return scale;
+}
+
+void TFormScreen::MakeFont(const String &Face, int Points, const std::function<void(double)> &apply)
+{
+    const HFONT old = m_font;
+    m_font = CreateControlFont(Face, MulDiv(Points, m_pixelsPerInch, 72));
+    m_scale = scaleOf(m_font);
     // The controls that show the form's font take the new one before the old one goes.
     apply(m_scale);
     if (old)

@@ -44,6 +44,9 @@ public:
     double Scale() const { return m_scale; }
     int PixelsPerInch() const { return m_pixelsPerInch; }
 
+    // The factor the layout would follow at PixelsPerInch: the font's real height there.
+    double ScaleAt(const String &Face, int Points, int PixelsPerInch) const;
+
     // Windows tells of another pixels per inch (the window moved to another monitor, or the
     // setting changed); returns whether they differ from the ones the font was made for.
     bool PixelsPerInchChanged(int PixelsPerInch);
