@@ -56,6 +56,14 @@ TEST(ColumnColours, LightnessIsHalfwayBetweenTheStrongestAndTheWeakestPart)
     EXPECT_EQ(Lightness({90, 10, 200}), 105);
 }
 
+TEST(ColumnColours, HighContrastTakesTheThemesColoursWhateverTheirLightness)
+{
+    EXPECT_EQ(ColumnColoursFor({0, 0, 0}, true), TColumnColours::Theme);
+    EXPECT_EQ(ColumnColoursFor({255, 255, 255}, true), TColumnColours::Theme);
+    EXPECT_EQ(ColumnColoursFor({32, 32, 32}, false), TColumnColours::KeptLight);
+    EXPECT_EQ(ColumnColoursFor({255, 255, 255}, false), TColumnColours::System);
+}
+
 TEST(ColumnColours, InTheThemesColoursLinesInAnotherColourThanBlackStayApart)
 {
     EXPECT_EQ(ThemeLine(clBlack), TThemeLine::Text);

@@ -164,6 +164,164 @@ TEST(Colours, ColumnsStayReadableUnderADarkWindowColour)
     EXPECT_TRUE(followsAgain);
 }
 
+// The colour of the column's line that starts at Start (as its program wrote it, "\r" ends it).
+COLORREF lineColour(HWND column, LONG start)
+{
+    CHARRANGE line{start, start + 1};
+    SendMessageW(column, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&line));
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof(format);
+    SendMessageW(column, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    return format.crTextColor;
+}
+
+double luminance(COLORREF colour)
+{
+    const auto linear = [](int part) {
+        const double c = part / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(GetRValue(colour)) + 0.7152 * linear(GetGValue(colour)) +
+           0.0722 * linear(GetBValue(colour));
+}
+
+double contrast(COLORREF a, COLORREF b)
+{
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// A high-contrast theme, Black and White as Windows ships them: the columns take its window
+// and text colours, the lines written black its text colour and the others its colour for
+// links, each readable on its window colour; lines written before the change and after it alike.
+// Off again, every line has the colour it was written in.
+struct Theme
+{
+    const char *name;
+    COLORREF window;
+    COLORREF text;
+    COLORREF link;
+};
+
+class HighContrast : public testing::TestWithParam<Theme>
+{};
+
+// Wine keeps no high-contrast setting (SPI_SETHIGHCONTRAST fails there): where it cannot be set,
+// the test answers the program's SPI_GETHIGHCONTRAST as Windows would, at the program's import
+// of SystemParametersInfoW, and sends what Windows sends when it changes.
+bool s_highContrast = false;
+using SystemParameters = BOOL(WINAPI *)(UINT, UINT, PVOID, UINT);
+SystemParameters s_systemParameters = nullptr;
+
+BOOL WINAPI answerHighContrast(UINT action, UINT param, PVOID value, UINT flags)
+{
+    if (action == SPI_GETHIGHCONTRAST && value) {
+        auto *contrast = static_cast<HIGHCONTRASTW *>(value);
+        contrast->dwFlags = s_highContrast ? HCF_HIGHCONTRASTON | HCF_AVAILABLE : HCF_AVAILABLE;
+        contrast->lpszDefaultScheme = nullptr;
+        return TRUE;
+    }
+    return s_systemParameters(action, param, value, flags);
+}
+
+// Replaces the address the program calls SystemParametersInfoW at; returns the one it had.
+SystemParameters importSystemParameters(SystemParameters with)
+{
+    auto *base = reinterpret_cast<BYTE *>(GetModuleHandleW(nullptr));
+    const auto *dos = reinterpret_cast<IMAGE_DOS_HEADER *>(base);
+    const auto *nt = reinterpret_cast<IMAGE_NT_HEADERS *>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY &imports =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    const auto wanted = reinterpret_cast<ULONG_PTR>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoW"));
+    for (auto *entry = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR *>(base + imports.VirtualAddress);
+         entry->Name; ++entry) {
+        for (auto *thunk = reinterpret_cast<IMAGE_THUNK_DATA *>(base + entry->FirstThunk);
+             thunk->u1.Function; ++thunk) {
+            ULONG_PTR &slot = thunk->u1.Function;
+            if (slot != wanted)
+                continue;
+            DWORD protection = 0;
+            VirtualProtect(&slot, sizeof(slot), PAGE_READWRITE, &protection);
+            const ULONG_PTR had = slot;
+            slot = reinterpret_cast<ULONG_PTR>(with);
+            VirtualProtect(&slot, sizeof(slot), protection, &protection);
+            return reinterpret_cast<SystemParameters>(had);
+        }
+    }
+    return nullptr;
+}
+
+// Turns high contrast on or off as Windows does, or as the test answers where it cannot.
+bool setHighContrast(HWND form, bool on)
+{
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof(contrast);
+    SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0);
+    contrast.dwFlags = on ? contrast.dwFlags | HCF_HIGHCONTRASTON
+                          : contrast.dwFlags & ~static_cast<DWORD>(HCF_HIGHCONTRASTON);
+    if (SystemParametersInfoW(SPI_SETHIGHCONTRAST, sizeof(contrast), &contrast, SPIF_SENDCHANGE))
+        return true;
+    if (!s_systemParameters)
+        s_systemParameters = importSystemParameters(answerHighContrast);
+    if (!s_systemParameters)
+        return false;
+    s_highContrast = on;
+    SendMessageW(form, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+    return true;
+}
+
+TEST_P(HighContrast, ColumnsTakeTheThemesColours)
+{
+    const Theme theme = GetParam();
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    const HWND column = form.column->Handle();
+    form.column->SetSelColor(clBlack);
+    form.column->AddLine(L"149");
+    form.column->SetSelColor(clRed);
+    form.column->AddLine(L"74");
+    const int elements[] = {COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_HOTLIGHT};
+    const COLORREF colours[] = {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT),
+                                GetSysColor(COLOR_HOTLIGHT)};
+    ASSERT_TRUE(setHighContrast(form.Handle(), true));
+    const COLORREF themed[] = {theme.window, theme.text, theme.link};
+    ASSERT_TRUE(SetSysColors(3, elements, themed));
+    processFor(200);
+    // A line written in the theme, the third and fourth: red, then black.
+    form.column->SetSelColor(clRed);
+    form.column->AddLine(L"37");
+    form.column->SetSelColor(clBlack);
+    form.column->AddLine(L"18");
+    const COLORREF lines[] = {lineColour(column, 0), lineColour(column, 4), lineColour(column, 7),
+                              lineColour(column, 10)};
+    const bool automatic = defaultTextColour(column).second;
+    setHighContrast(form.Handle(), false);
+    SetSysColors(3, elements, colours);
+    processFor(200);
+    const COLORREF after[] = {lineColour(column, 0), lineColour(column, 4), lineColour(column, 7),
+                              lineColour(column, 10)};
+    EXPECT_EQ(lines[0], theme.text);
+    EXPECT_EQ(lines[1], theme.link);
+    EXPECT_EQ(lines[2], theme.link);
+    EXPECT_EQ(lines[3], theme.text);
+    EXPECT_TRUE(automatic) << "text nothing coloured is the theme's";
+    EXPECT_GE(contrast(theme.text, theme.window), 4.5);
+    EXPECT_GE(contrast(theme.link, theme.window), 4.5);
+    EXPECT_EQ(after[0], static_cast<COLORREF>(clBlack));
+    EXPECT_EQ(after[1], static_cast<COLORREF>(clRed));
+    EXPECT_EQ(after[2], static_cast<COLORREF>(clRed));
+    EXPECT_EQ(after[3], static_cast<COLORREF>(clBlack));
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, HighContrast,
+                         testing::Values(Theme{"Black", RGB(0, 0, 0), RGB(255, 255, 255),
+                                               RGB(255, 255, 0)},
+                                         Theme{"White", RGB(255, 255, 255), RGB(0, 0, 0),
+                                               RGB(0, 0, 159)}),
+                         [](const testing::TestParamInfo<Theme> &info) { return info.param.name; });
+
 // Windows tells a window that follows each monitor's setting that it moved to a monitor with
 // twice the pixels per inch; Wine never does, so the test sends it.
 // The font messages a column gets: WM_SETFONT, and the character formats set for all its text.

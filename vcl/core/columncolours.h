@@ -38,6 +38,18 @@ constexpr bool ColumnKeepsLight(TRgb SystemBackground)
 constexpr TRgb LightColumnBackground{0xFF, 0xFF, 0xFF};
 constexpr TRgb LightColumnText{0x00, 0x00, 0x00};
 
+// The colours a column is drawn in: the system's, a light background of its own with black
+// text (under a dark one, see ColumnKeepsLight), or the theme's where the system asks every
+// program for its own colours (high contrast), whose lines then keep apart by ThemeLine.
+enum class TColumnColours { System, KeptLight, Theme };
+
+constexpr TColumnColours ColumnColoursFor(TRgb SystemBackground, bool HighContrast)
+{
+    return HighContrast                          ? TColumnColours::Theme
+           : ColumnKeepsLight(SystemBackground) ? TColumnColours::KeptLight
+                                                 : TColumnColours::System;
+}
+
 // Where the system asks every program for its own colours (Windows' high contrast, a browser's
 // forced colours), a column is drawn in the theme's window and text colours, which the theme
 // keeps readable, and its lines keep apart as written: a line in the column's text colour

@@ -344,11 +344,16 @@ LRESULT TForm::formMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (TWinControl *held = HeldControl())
             ::SetFocus(held->Handle());
         return 0;
+    case WM_SETTINGCHANGE:
+        // High contrast turned on or off: the colours to draw in change with it.
+        if (wParam != SPI_SETHIGHCONTRAST)
+            break;
+        [[fallthrough]];
     case WM_SYSCOLORCHANGE:
         // Windows tells only top-level windows; the controls learn it from them.
         for (TWinControl *control : m_controls) {
             if (control->HandleAllocated())
-                SendMessageW(control->Handle(), WM_SYSCOLORCHANGE, wParam, lParam);
+                SendMessageW(control->Handle(), WM_SYSCOLORCHANGE, 0, 0);
         }
         InvalidateRect(m_handle, nullptr, TRUE);
         break;

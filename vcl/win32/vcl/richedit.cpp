@@ -50,13 +50,31 @@ void TRichEdit::ApplyNativeFont(HFONT Font)
         InvalidateRect(m_handle, nullptr, TRUE);
 }
 
+namespace {
+
+bool highContrast()
+{
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof(contrast);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+} // namespace
+
 void TRichEdit::followSystemColours()
 {
-    // Under a dark window colour (a dark scheme, high contrast black) the column keeps a light
-    // background with black text; under a light one it follows the system's colours. The
-    // lines the handlers coloured keep their colours either way.
+    // Under a dark window colour (a dark scheme) the column keeps a light background with black
+    // text; under a light one it follows the system's colours; the lines the handlers coloured
+    // keep their colours either way. A high-contrast theme's colours are what its user chose to
+    // read: the column takes them, its lines in its text colour or, those written in another
+    // colour than black, in its colour for links, which it keeps distinct.
     const COLORREF window = GetSysColor(COLOR_WINDOW);
-    const bool light = ColumnKeepsLight({GetRValue(window), GetGValue(window), GetBValue(window)});
+    const TColumnColours colours =
+        ColumnColoursFor({GetRValue(window), GetGValue(window), GetBValue(window)}, highContrast());
+    const bool light = colours == TColumnColours::KeptLight;
+    const bool wasTheme = m_themeColours;
+    m_themeColours = colours == TColumnColours::Theme;
     const auto colourRef = [](TRgb colour) {
         return RGB(colour.Red, colour.Green, colour.Blue);
     };
@@ -69,6 +87,58 @@ void TRichEdit::followSystemColours()
     format.dwEffects = light ? 0 : CFE_AUTOCOLOR;
     format.crTextColor = colourRef(LightColumnText);
     SendMessageW(m_handle, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+    if (m_themeColours || wasTheme)
+        recolourLines();
+}
+
+COLORREF TRichEdit::shownColour(TColor Colour) const
+{
+    if (!m_themeColours)
+        return static_cast<COLORREF>(Colour);
+    return GetSysColor(ThemeLine(Colour) == TThemeLine::Text ? COLOR_WINDOWTEXT : COLOR_HOTLIGHT);
+}
+
+void TRichEdit::recolourLines()
+{
+    if (m_written.empty())
+        return;
+    // Line by line, where the program wrote them; the control counts a paragraph's end as one
+    // character, which its text gives as "\r\n". The user's selection and the undo steps stay as
+    // they were, and the control is drawn once, at the end.
+    const String text = TWinControl::Text();
+    CHARRANGE kept{};
+    SendMessageW(m_handle, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&kept));
+    const bool couldUndo = SendMessageW(m_handle, EM_CANUNDO, 0, 0) != 0;
+    SendMessageW(m_handle, WM_SETREDRAW, FALSE, 0);
+    LONG start = 0;
+    LONG position = 0;
+    std::size_t line = 0;
+    for (std::size_t i = 0; i < text.size() && line < m_written.size(); ++i, ++position) {
+        if (text[i] != L'\r')
+            continue;
+        CHARRANGE range{start, position};
+        SendMessageW(m_handle, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+        CHARFORMAT2W format{};
+        format.cbSize = sizeof(format);
+        format.dwMask = CFM_COLOR;
+        format.crTextColor = shownColour(m_written[line++]);
+        SendMessageW(m_handle, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+        if (i + 1 < text.size() && text[i + 1] == L'\n')
+            ++i;
+        start = position + 1;
+    }
+    SendMessageW(m_handle, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&kept));
+    // The colour typed text takes at the caret, as the program last set it.
+    CHARFORMAT2W caret{};
+    caret.cbSize = sizeof(caret);
+    caret.dwMask = CFM_COLOR;
+    caret.crTextColor = shownColour(m_color);
+    if (kept.cpMin == kept.cpMax)
+        SendMessageW(m_handle, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&caret));
+    if (!couldUndo)
+        SendMessageW(m_handle, EM_EMPTYUNDOBUFFER, 0, 0);
+    SendMessageW(m_handle, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(m_handle, nullptr, TRUE);
 }
 
 LRESULT TRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -120,6 +190,7 @@ void TRichEdit::pastePlainText()
 
 void TRichEdit::Clear()
 {
+    m_written.clear();
     SetTextRaw(String());
     SendMessageW(Handle(), EM_SETMODIFY, FALSE, 0);
 }
@@ -129,7 +200,8 @@ void TRichEdit::SetSelColor(TColor Color)
     CHARFORMAT2W format{};
     format.cbSize = sizeof(format);
     format.dwMask = CFM_COLOR;
-    format.crTextColor = static_cast<COLORREF>(Color);
+    m_color = Color;
+    format.crTextColor = shownColour(Color);
     SendMessageW(Handle(), EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
 }
 
@@ -146,6 +218,8 @@ void TRichEdit::AddLine(const String &Text)
     SendMessageW(Handle(), EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
     const String line = Text + L"\r";
     SendMessageW(Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line.c_str()));
+    // Its colour as written, for a change of the column's colours (one per paragraph, in order).
+    m_written.push_back(m_color);
 }
 
 void TRichEdit::SetReadOnly(bool ReadOnly)

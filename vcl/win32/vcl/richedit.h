@@ -4,6 +4,8 @@
 #include "vcl/control.h"
 #include "vcl/core/graphics.h"
 
+#include <vector>
+
 namespace vcl {
 
 // Right-justified, word-wrapped, with a vertical scroll bar only while the text overflows and
@@ -38,6 +40,14 @@ protected:
 private:
     void pastePlainText();
     void followSystemColours();
+    // The colour a line written in Colour is shown in, in the colours the column has now.
+    COLORREF shownColour(TColor Colour) const;
+    // Each line shown again in its colour, after the column's colours changed.
+    void recolourLines();
+
+    bool m_themeColours = false; // the high-contrast theme's colours
+    TColor m_color = clBlack;    // the colour set at the caret
+    std::vector<TColor> m_written; // each line's colour as the program wrote it
 };
 
 } // namespace vcl
