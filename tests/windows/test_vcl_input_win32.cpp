@@ -494,6 +494,28 @@ INSTANTIATE_TEST_SUITE_P(
                     OutsideCase{"Clear", WM_CLEAR, false}, OutsideCase{"Undo", WM_UNDO, false}),
     [](const testing::TestParamInfo<OutsideCase> &info) { return info.param.name; });
 
+// A press from outside, then an edit of the focused field: the press moves the focus on first,
+// so that the field's exit event sees the text it had; the edit then comes back to the field.
+TEST(FromOutside, AnEditNeverOvertakesAPressBeforeIt)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    const HWND button = form.button->Handle();
+    const HWND first = form.first->Handle();
+    EXPECT_TRUE(fromAnotherThread([&] {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 2000, &result);
+        SendMessageTimeoutW(first, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"neu"), SMTO_NORMAL,
+                            2000, &result);
+    }));
+    processFor(100);
+    ASSERT_FALSE(form.textsAtFirstExit.empty());
+    EXPECT_EQ(form.textsAtFirstExit.front(), L"first");
+    EXPECT_EQ(form.clicks, 1);
+    EXPECT_EQ(form.first->Text(), L"neu");
+    EXPECT_EQ(GetFocus(), first);
+}
+
 // What arrives from outside on the program's own thread (an in-process proxy, a hook, UI
 // Automation served in process), where no early reply can free its sender.
 struct SameThreadCase

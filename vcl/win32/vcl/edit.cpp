@@ -111,10 +111,12 @@ LRESULT TEdit::editFromOutside(UINT message, WPARAM wParam, LPARAM lParam)
     // only until the sender is answered, and an edit put off outlives the message.
     const bool bringsText = message == WM_SETTEXT || message == EM_REPLACESEL;
     const String text = bringsText && lParam ? reinterpret_cast<const wchar_t *>(lParam) : L"";
-    if (m_form->InputRunsExit(this)) {
+    if (m_form->InputRunsExit(this) || m_form->InputWaits()) {
         // The exit event of the field that holds the focus runs first, and its box would keep
         // the sender waiting, in this thread or another: it is answered now as the field
-        // answers an edit it takes, and the edit is made once the messages before it are.
+        // answers an edit it takes, and the edit is made once the messages before it are. Input
+        // put off before it (a press) is made first, in the order it came, even where this edit
+        // alone would run no exit.
         const LRESULT taken =
             message == WM_SETTEXT || message == WM_UNDO || message == EM_UNDO ? TRUE : 0;
         AnswerSenderNow(taken);

@@ -48,6 +48,7 @@ public:
     // first run an exit event is answered at once and done later, in the order it came, so
     // that a box the exit event opens never keeps its sender waiting.
     bool InputRunsExit(TWinControl *Control) const { return m_input.InputRunsExit(Control); }
+    bool InputWaits() const { return m_input.InputWaits(); }
     void DeferInput(std::function<void()> Work) { m_input.DeferInput(std::move(Work)); }
 
     // What the description sets.

@@ -40,6 +40,8 @@ public:
     // Puts input off until the messages before it are handled: done from a posted message,
     // in the order it came, after the moves turned away before it.
     void DeferInput(std::function<void()> Work);
+    // Whether input was put off and not yet made: what comes after it waits its turn.
+    bool InputWaits() const { return !m_deferred.empty(); }
     // InputMessage arrived.
     void RunDeferredInput();
     // LaterMessage arrived.
