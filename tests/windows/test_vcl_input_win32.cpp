@@ -494,6 +494,18 @@ INSTANTIATE_TEST_SUITE_P(
                     OutsideCase{"Clear", WM_CLEAR, false}, OutsideCase{"Undo", WM_UNDO, false}),
     [](const testing::TestParamInfo<OutsideCase> &info) { return info.param.name; });
 
+// The first control in tab order that cannot take the focus (disabled) is passed over: the
+// form is shown with the focus in the next one.
+TEST(Keyboard, TheFirstLiveControlInTabOrderStartsFocused)
+{
+    ProbeForm form;
+    EnableWindow(form.first->Handle(), FALSE);
+    form.Show(SW_SHOWNORMAL);
+    SetForegroundWindow(form.Handle());
+    EXPECT_TRUE(processUntil([&] { return GetFocus() == form.second->Handle(); }));
+    EXPECT_EQ(form.firstExits, 0);
+}
+
 // A press from outside, then an edit of the focused field: the press moves the focus on first,
 // so that the field's exit event sees the text it had; the edit then comes back to the field.
 TEST(FromOutside, AnEditNeverOvertakesAPressBeforeIt)
