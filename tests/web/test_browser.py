@@ -210,16 +210,26 @@ class WorkedExample(Page):
     def test_a_press_crosses_into_the_program_at_most_twice(self):
         # Every call from the page into the program, counted; moves of a free pointer make
         # none, a click on the button two at most (its press, its click).
+        # Counted at the program's own export: until its first call, Module._vcl_form_input is
+        # only a stub that looks the export up and replaces itself with it, wrapper and all.
         self.js("""window.crossings = [];
-            const into = Module._vcl_form_input;
-            Module._vcl_form_input = (...a) => (crossings.push(a[1]), into(...a));""")
+            const counted = into => (...a) => (crossings.push(a[1]), into(...a));
+            const stub = Module._vcl_form_input;
+            const key = (String(stub).match(/(?:asm|wasmExports)\W+(\w+)\W*\)/) || [])[1];
+            const exports = Module.asm || window.wasmExports;
+            if (key && exports && exports[key])
+                exports[key] = counted(exports[key]);
+            else
+                Module._vcl_form_input = counted(stub);""")
         rect = self.rect('Button1')
         for step in range(10):
             self.engine.move(rect[0] + step * rect[2] / 10, rect[1] + rect[3] / 2)
         self.assertEqual(self.js("return crossings.length"), 0)
         self.click('Button1')
         self.wait_until(lambda: len(self.lines('RE3')) > 0)
-        self.assertLessEqual(len(self.js("return crossings")), 2, self.js("return crossings"))
+        crossings = self.js("return crossings")
+        self.assertGreaterEqual(len(crossings), 1, 'nothing counted')
+        self.assertLessEqual(len(crossings), 2, crossings)
 
     def test_first_field_starts_focused_with_its_text_selected(self):
         self.assertEqual(self.focused(), 'Faktor_eins')
