@@ -343,22 +343,32 @@ class Refusal(Page):
 
     def test_the_box_keeps_the_focus_on_its_button(self):
         # Whatever is pressed or clicked while the box is open, its only button keeps the
-        # focus, and Space still closes the box.
+        # focus, never losing it for a moment, and Space still closes the box. Where something
+        # takes the focus away all the same (a script, an assistive tool), it comes back.
         def click_at(name):
             x, y = self.rect(name)[:2]
             self.engine.click(x + 3, y + 3)
-        for name, act in (('Tab', lambda: self.keys('Tab')),
-                          ('Shift+Tab', self.shift_tab),
-                          ('Shift+Tab by its code alone', self.shift_tab_by_code),
-                          ('a click behind the box', lambda: click_at('#Button1')),
-                          ('a click on the box\'s text', lambda: click_at('dialog.box .box-text'))):
+        for name, act, takes_it in (
+                ('Tab', lambda: self.keys('Tab'), False),
+                ('Shift+Tab', self.shift_tab, False),
+                ('Shift+Tab by its code alone', self.shift_tab_by_code, False),
+                ('a click behind the box', lambda: click_at('#Button1'), False),
+                ('a click on the box\'s text', lambda: click_at('dialog.box .box-text'), False),
+                ('a click on the box\'s caption', lambda: click_at('dialog.box .box-caption'),
+                 False),
+                ('a script taking it away',
+                 lambda: self.js("document.querySelector('dialog.box .box-ok').blur()"), True)):
             with self.subTest(name):
                 self.open()
                 self.type_refused_factor()
                 self.keys('Tab')
                 self.assert_refused()
+                self.js("window.okBlurs = 0; document.querySelector('dialog.box .box-ok')"
+                        ".addEventListener('blur', () => window.okBlurs++)")
                 act()
-                self.assertEqual(self.focused(), 'box-ok')
+                self.wait_until(lambda: self.focused() == 'box-ok', timeout=3)
+                if not takes_it:
+                    self.assertEqual(self.js("return window.okBlurs"), 0)
                 self.keys(' ')
                 self.assert_kept_in_first_field()
 
