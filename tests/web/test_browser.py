@@ -506,6 +506,23 @@ class Refusal(Page):
                 self.assertEqual(self.focused(), 'Faktor_zwei')
                 self.assertIsNone(self.box())
 
+    def test_a_move_that_waited_for_the_box_comes_after_it(self):
+        # An assistive tool moves the focus to the second field while the first holds a refused
+        # factor; before the form makes that move, the button is pressed and refuses with a
+        # box. The move waits for the box, then is made through the rule: the emptied first
+        # field refuses once more.
+        self.type_refused_factor()
+        self.js("document.getElementById('Faktor_zwei').focus();"
+                "document.getElementById('Button1').click()")
+        self.assert_refused()
+        self.js("window.firstBox = document.querySelector('dialog.box[open]')")
+        self.keys('Enter')
+        self.wait_until(lambda: self.js("return !firstBox.isConnected"))
+        self.assertEqual(self.wait_box()[1], REFUSAL, 'the move that waited was not made')
+        self.keys('Enter')
+        self.wait_no_box()
+        self.assertEqual(self.focused(), 'Faktor_eins')
+
     def test_no_edit_from_outside_while_a_field_cannot_be_left(self):
         # Another script edits the second field as an input method would: it is refused while
         # the first field cannot be left.
