@@ -137,6 +137,21 @@ class Selenium:
         actions.pointer_action.pointer_down().pause(0.05).pointer_up()
         actions.perform()
 
+    def touch_down(self, x, y):
+        """A finger put on the screen at x, y and held there."""
+        if not self.touch:
+            raise Unsupported('%s takes no touch input from its driver' % self.name)
+        actions = self._pointer(interaction.POINTER_TOUCH)
+        actions.pointer_action.move_to_location(int(x), int(y))
+        actions.pointer_action.pointer_down()
+        actions.perform()
+
+    def touch_up(self):
+        """The finger held on the screen lifted."""
+        actions = self._pointer(interaction.POINTER_TOUCH)
+        actions.pointer_action.pointer_up()
+        actions.perform()
+
     def resize(self, width, height):
         self.driver.set_window_size(width, height)
 
@@ -343,6 +358,12 @@ class Firefox:
 
     def tap(self, x, y):
         self.call('tap', x=x, y=y)
+
+    def touch_down(self, x, y):
+        self.call('touchDown', x=x, y=y)
+
+    def touch_up(self):
+        self.call('touchUp')
 
     def resize(self, width, height):
         self.call('viewport', width=width, height=height)

@@ -321,6 +321,22 @@ class Refusal(Page):
                 self.touch_ok()
                 self.assert_kept_in_first_field()
 
+    def test_the_rest_of_a_refused_touch_goes_nowhere_after_the_box(self):
+        # A finger on the button refuses; the box is closed from the keyboard while the finger
+        # is still down; lifted, it presses nothing.
+        self.type_refused_factor()
+        self.engine.touch_down(*self.centre('Button1'))
+        self.assert_refused()
+        self.keys('Enter')
+        self.wait_no_box()
+        self.js("window.clicks = 0; document.getElementById('Button1')"
+                ".addEventListener('click', () => clicks++)")
+        self.engine.touch_up()
+        time.sleep(0.5)
+        self.assertIsNone(self.box())
+        self.assertEqual(self.lines('RE3'), [])
+        self.assertEqual(self.focused(), 'Faktor_eins')
+
     def touch_ok(self):
         self.touch('dialog.box .box-ok')
 

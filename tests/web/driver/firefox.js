@@ -46,6 +46,8 @@ const ops = {
         await page.mouse.click(x, y, {button: button || 'left', count: count || 1});
     },
     async tap({x, y}) { await page.touchscreen.tap(x, y); },
+    async touchDown({x, y}) { await page.touchscreen.touchStart(x, y); },
+    async touchUp() { await page.touchscreen.touchEnd(); },
     async viewport({width, height}) { await page.setViewport({width, height}); },
     async screenshot({path}) { await page.screenshot({path}); },
     async quit() {
