@@ -635,6 +635,11 @@ class Look(Page):
         self.assertAlmostEqual(caption['left'], caption['formLeft'], delta=0.5)
         self.assertAlmostEqual(caption['right'], caption['formRight'], delta=0.5)
         self.assertLessEqual(caption['bottom'], caption['controlsTop'])
+        # A caption with a word longer than the title bar wraps inside it too.
+        self.assertFalse(self.js("""const c = document.querySelector('.caption');
+            c.textContent = 'Halbierungs' + 'und'.repeat(60) + 'Verdopplungsverfahren';
+            return c.scrollWidth > c.clientWidth || c.getBoundingClientRect().width >
+                document.querySelector('[data-vcl-form]').getBoundingClientRect().width + 0.5"""))
 
     def test_the_box_label_is_black_on_its_button(self):
         self.type_refused_factor()
@@ -748,6 +753,19 @@ class Placement(Page):
                 self.assertEqual(pixels, '%dpx' % ((int(points) * 96 + 36) // 72))
         self.assertEqual(self.js("return getComputedStyle(document.getElementById('Label1'))"
                                  ".fontSize"), '24px')
+
+    def test_a_touch_screen_taking_over_refits_the_window(self):
+        # A convertible's keyboard and touchpad folded away: the primary pointer becomes a
+        # finger, and the window takes the page's room; folded back, it is as designed again.
+        zoom = "return getComputedStyle(document.querySelector('.window')).zoom"
+        self.assertEqual(self.js(zoom), '1')
+        self.engine.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+        try:
+            self.wait_until(lambda: self.js("return matchMedia('(pointer: coarse)').matches"))
+            self.wait_until(lambda: self.js(zoom) != '1', timeout=3)
+        finally:
+            self.engine.cdp('Emulation.setTouchEmulationEnabled', {'enabled': False})
+        self.wait_until(lambda: self.js(zoom) == '1', timeout=3)
 
     def test_the_browser_zoom_is_kept_and_the_page_scrolls(self):
         # Zoomed in, the page has fewer CSS pixels (at 200 % a 1024 x 768 projector has
@@ -929,6 +947,15 @@ class TouchScreen(unittest.TestCase):
         self.assertLessEqual(box_off_centre(self.engine), 1)
         if SHOTS:
             self.engine.screenshot(os.path.join(SHOTS, 'web-whiteboard-%s.png' % ENGINE_NAME))
+
+    def test_a_phone_on_its_side_fits_the_whole_window_title_bar_and_all(self):
+        # Limited by its height: the title bar counts, and the window ends above the page's
+        # lower edge, as far from it as from the upper one.
+        self.open(844, 390)
+        window = self.window()
+        self.assertAlmostEqual(window['top'], window['bottom'], delta=1)
+        self.assertAlmostEqual(window['top'], 8, delta=1)
+        self.assertFalse(window['scrollsSideways'])
 
     def test_a_tablet_gives_the_window_its_room(self):
         self.open(1024, 768)
