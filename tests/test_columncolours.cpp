@@ -72,4 +72,3 @@ TEST(ColumnColours, InTheThemesColoursLinesInAnotherColourThanBlackStayApart)
 }
 
 } // namespace
-

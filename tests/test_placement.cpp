@@ -203,12 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
         // per inch (144 to 96 would give 190 of the 203 the layout needs).
         MoveCase{"From144To96", 297, 19 / 13.0, 1, 203},
         MoveCase{"From96To144", 203, 1, 19 / 13.0, 297},
-        MoveCase{"From120To96", 250, 16 / 13.0, 1, 203},
-        MoveCase{"From96To192", 203, 1, 2, 406},
+        MoveCase{"From120To96", 250, 16 / 13.0, 1, 203}, MoveCase{"From96To192", 203, 1, 2, 406},
         // Resized by the user: in proportion to the scales.
-        MoveCase{"ResizedFrom96To192", 300, 1, 2, 600},
-        MoveCase{"NoScaleYet", 0, 0, 1, 203}),
+        MoveCase{"ResizedFrom96To192", 300, 1, 2, 600}, MoveCase{"NoScaleYet", 0, 0, 1, 203}),
     [](const testing::TestParamInfo<MoveCase> &info) { return info.param.name; });
 
 } // namespace
-

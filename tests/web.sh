@@ -39,6 +39,13 @@ else
     cat "$scratch/ctest.log"
     fail "the tests under node"
 fi
+# The service worker as the site's build made it, with the caches and the network played.
+if node tests/web/worker_test.js "$site/sw.js" >"$scratch/worker.log" 2>&1; then
+    pass "the service worker's answers, under node"
+else
+    cat "$scratch/worker.log"
+    fail "the service worker's answers"
+fi
 
 # Firefox's driver, at the version the lock file pins; it downloads no browser.
 driver=tests/web/driver

@@ -185,7 +185,7 @@ double luminance(COLORREF colour)
            0.0722 * linear(GetBValue(colour));
 }
 
-double contrast(COLORREF a, COLORREF b)
+double contrastRatio(COLORREF a, COLORREF b)
 {
     const double x = luminance(a);
     const double y = luminance(b);
@@ -307,20 +307,19 @@ TEST_P(HighContrast, ColumnsTakeTheThemesColours)
     EXPECT_EQ(lines[2], theme.link);
     EXPECT_EQ(lines[3], theme.text);
     EXPECT_TRUE(automatic) << "text nothing coloured is the theme's";
-    EXPECT_GE(contrast(theme.text, theme.window), 4.5);
-    EXPECT_GE(contrast(theme.link, theme.window), 4.5);
+    EXPECT_GE(contrastRatio(theme.text, theme.window), 4.5);
+    EXPECT_GE(contrastRatio(theme.link, theme.window), 4.5);
     EXPECT_EQ(after[0], static_cast<COLORREF>(clBlack));
     EXPECT_EQ(after[1], static_cast<COLORREF>(clRed));
     EXPECT_EQ(after[2], static_cast<COLORREF>(clRed));
     EXPECT_EQ(after[3], static_cast<COLORREF>(clBlack));
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, HighContrast,
-                         testing::Values(Theme{"Black", RGB(0, 0, 0), RGB(255, 255, 255),
-                                               RGB(255, 255, 0)},
-                                         Theme{"White", RGB(255, 255, 255), RGB(0, 0, 0),
-                                               RGB(0, 0, 159)}),
-                         [](const testing::TestParamInfo<Theme> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Colours, HighContrast,
+    testing::Values(Theme{"Black", RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 255, 0)},
+                    Theme{"White", RGB(255, 255, 255), RGB(0, 0, 0), RGB(0, 0, 159)}),
+    [](const testing::TestParamInfo<Theme> &info) { return info.param.name; });
 
 // Windows tells a window that follows each monitor's setting that it moved to a monitor with
 // twice the pixels per inch; Wine never does, so the test sends it.
@@ -512,22 +511,21 @@ TEST(Scaling, AResizedWindowMovedToAnotherMonitorKeepsItsProportion)
     const int to = 2 * PixelsPerInchOf(form.Handle());
     const SIZE answered = moveTo(form, to);
     const double after = form.ScaleFactor();
-    const RECT needed = FrameForClient(
-        static_cast<int>(std::lround(client.right * after / before)),
-        static_cast<int>(std::lround(220 * after)),
-        static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_STYLE)),
-        static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE)), to);
+    const RECT needed =
+        FrameForClient(static_cast<int>(std::lround(client.right * after / before)),
+                       static_cast<int>(std::lround(220 * after)),
+                       static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_STYLE)),
+                       static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE)), to);
     EXPECT_EQ(answered.cx, needed.right - needed.left);
     EXPECT_EQ(answered.cy, needed.bottom - needed.top);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scaling, MovedBetweenMonitors,
-                         testing::Values(Move{144, 96}, Move{96, 144}, Move{120, 96},
-                                         Move{96, 120}, Move{96, 192}),
+                         testing::Values(Move{144, 96}, Move{96, 144}, Move{120, 96}, Move{96, 120},
+                                         Move{96, 192}),
                          [](const testing::TestParamInfo<Move> &info) {
                              return "From" + std::to_string(info.param.from) + "To" +
                                     std::to_string(info.param.to);
                          });
 
 } // namespace
-

@@ -45,9 +45,9 @@ enum class TColumnColours { System, KeptLight, Theme };
 
 constexpr TColumnColours ColumnColoursFor(TRgb SystemBackground, bool HighContrast)
 {
-    return HighContrast                          ? TColumnColours::Theme
+    return HighContrast                         ? TColumnColours::Theme
            : ColumnKeepsLight(SystemBackground) ? TColumnColours::KeptLight
-                                                 : TColumnColours::System;
+                                                : TColumnColours::System;
 }
 
 // Where the system asks every program for its own colours (Windows' high contrast, a browser's

@@ -45,8 +45,8 @@ private:
     // Each line shown again in its colour, after the column's colours changed.
     void recolourLines();
 
-    bool m_themeColours = false; // the high-contrast theme's colours
-    TColor m_color = clBlack;    // the colour set at the caret
+    bool m_themeColours = false;   // the high-contrast theme's colours
+    TColor m_color = clBlack;      // the colour set at the caret
     std::vector<TColor> m_written; // each line's colour as the program wrote it
 };
 
