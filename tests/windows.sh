@@ -39,13 +39,17 @@ for pair in "windows x86_64" "windows-i686 i686"; do
 done
 
 # --- What the program carries, and how it was built: hardened where MinGW-w64 can.
-/usr/bin/python3 tests/windows_resources.py "$exe" >"$scratch/resources.log" 2>&1
-cat "$scratch/resources.log"
-grep -q '^ok:' "$scratch/resources.log" || fail "resources: the check did not run"
-failures=$((failures + $(grep -c '^FAIL' "$scratch/resources.log")))
-grep -a -q 'stack smashing detected' "$exe" &&
-    pass "the program ends when its stack is overwritten (stack protector)" ||
-    fail "the program was built without the stack protector"
+# Both programs: the 32-bit one's headers are laid out otherwise.
+for program in "$exe" build/windows-i686/rechenblatt.exe; do
+    echo "$program:"
+    /usr/bin/python3 tests/windows_resources.py "$program" >"$scratch/resources.log" 2>&1
+    cat "$scratch/resources.log"
+    grep -q '^ok:' "$scratch/resources.log" || fail "resources of $program: the check did not run"
+    failures=$((failures + $(grep -c '^FAIL' "$scratch/resources.log")))
+    grep -a -q 'stack smashing detected' "$program" &&
+        pass "$program ends when its stack is overwritten (stack protector)" ||
+        fail "$program was built without the stack protector"
+done
 
 # --- Signing with a school's certificate, by the build command the README names.
 msi_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
