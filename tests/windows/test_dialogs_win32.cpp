@@ -256,26 +256,34 @@ TEST(SimpleBox, ScreenReadersFindADialogNamedByItsCaption)
 }
 
 // A box moved to a monitor with twice the pixels per inch lays itself out for it: its text in
-// the larger font, the box larger. Wine never sends this, so the test does.
+// the larger font, the box larger, where Windows suggests (which keeps it under the pointer
+// that drags it). Wine never sends this, so the test does.
 TEST(SimpleBox, FollowsTheMonitorsPixelsPerInch)
 {
     BoxOwner owner;
     SIZE before{};
     SIZE after{};
+    POINT suggestedAt{};
+    POINT at{};
     showMessageAnd(L"Bitte nur Zahlen <= 1000 eingeben", [&](HWND box) {
         RECT r{};
         GetWindowRect(box, &r);
         before = {r.right - r.left, r.bottom - r.top};
         const int now = PixelsPerInchOf(box);
-        RECT suggested{r.left, r.top, r.left + 2 * before.cx, r.top + 2 * before.cy};
+        RECT suggested{r.left - 37, r.top + 23, r.left - 37 + 2 * before.cx,
+                       r.top + 23 + 2 * before.cy};
+        suggestedAt = {suggested.left, suggested.top};
         SendMessageW(box, WM_DPICHANGED, MAKEWPARAM(2 * now, 2 * now),
                      reinterpret_cast<LPARAM>(&suggested));
         GetWindowRect(box, &r);
         after = {r.right - r.left, r.bottom - r.top};
+        at = {r.left, r.top};
         PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
     });
     EXPECT_GT(after.cx, before.cx * 3 / 2);
     EXPECT_GT(after.cy, before.cy * 3 / 2);
+    EXPECT_EQ(at.x, suggestedAt.x);
+    EXPECT_EQ(at.y, suggestedAt.y);
 }
 
 // The text rules are the core's (tests/test_texts.cpp); these are Windows' own pieces.
