@@ -9,6 +9,7 @@
 #include "vcl/form.h"
 #include "vcl/formscreen.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
@@ -284,6 +285,44 @@ TEST(SimpleBox, FollowsTheMonitorsPixelsPerInch)
     EXPECT_GT(after.cy, before.cy * 3 / 2);
     EXPECT_EQ(at.x, suggestedAt.x);
     EXPECT_EQ(at.y, suggestedAt.y);
+}
+
+// A character typed while the box is open reaches its button, which does nothing with it,
+// rather than the dialog manager, which on Windows answers a character no control wants with a
+// beep. Wine's dialog manager neither beeps nor keeps the character, so the test also asks the
+// button as the dialog manager asks it before each character.
+int s_charsAtTheButton = 0;
+bool s_buttonWantsChars = false;
+
+LRESULT CALLBACK countChars(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                            DWORD_PTR)
+{
+    if (message == WM_CHAR)
+        ++s_charsAtTheButton;
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+TEST(SimpleBox, ACharacterTypedReachesTheButtonNotTheDialogManager)
+{
+    BoxOwner owner;
+    s_charsAtTheButton = 0;
+    showMessageAnd(L"Bitte nur Zahlen <= 1000 eingeben", [](HWND) {
+        const HWND button = GetFocus();
+        MSG typed{button, WM_CHAR, L'x', 0, 0, {0, 0}};
+        s_buttonWantsChars = (SendMessageW(button, WM_GETDLGCODE, L'x',
+                                           reinterpret_cast<LPARAM>(&typed)) &
+                              DLGC_WANTCHARS) != 0;
+        SetWindowSubclass(button, countChars, 7, 0);
+        PostMessageW(button, WM_CHAR, L'x', 0);
+        SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
+            KillTimer(nullptr, id);
+            RemoveWindowSubclass(GetFocus(), countChars, 7);
+            PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
+        });
+    });
+    EXPECT_TRUE(s_buttonWantsChars);
+    EXPECT_EQ(s_charsAtTheButton, 1);
+    EXPECT_FALSE(s_closedByForce);
 }
 
 // The text rules are the core's (tests/test_texts.cpp); these are Windows' own pieces.
