@@ -33,6 +33,89 @@ using namespace win32probe;
 
 namespace {
 
+// Replaces the address the program calls a system function at (its import of it); returns the
+// one it had, or 0 where it imports none.
+ULONG_PTR replaceImport(const wchar_t *library, const char *function, ULONG_PTR with)
+{
+    auto *base = reinterpret_cast<BYTE *>(GetModuleHandleW(nullptr));
+    const auto *dos = reinterpret_cast<IMAGE_DOS_HEADER *>(base);
+    const auto *nt = reinterpret_cast<IMAGE_NT_HEADERS *>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY &imports =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    const auto wanted =
+        reinterpret_cast<ULONG_PTR>(GetProcAddress(GetModuleHandleW(library), function));
+    for (auto *entry = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR *>(base + imports.VirtualAddress);
+         entry->Name; ++entry) {
+        for (auto *thunk = reinterpret_cast<IMAGE_THUNK_DATA *>(base + entry->FirstThunk);
+             thunk->u1.Function; ++thunk) {
+            ULONG_PTR &slot = thunk->u1.Function;
+            if (slot != wanted)
+                continue;
+            DWORD protection = 0;
+            VirtualProtect(&slot, sizeof(slot), PAGE_READWRITE, &protection);
+            const ULONG_PTR had = slot;
+            slot = with;
+            VirtualProtect(&slot, sizeof(slot), protection, &protection);
+            return had;
+        }
+    }
+    return 0;
+}
+
+// Every monitor under Wine has the system's pixels per inch. The program asks the shell's
+// scaling library for a monitor's (GetDpiForMonitor, looked up by name at its first use): from
+// the start, the test answers that look-up with a function of its own, which gives
+// s_monitorPixelsPerInch where it is set and Windows' answer elsewhere.
+UINT s_monitorPixelsPerInch = 0;
+using GetDpiForMonitorFunction = HRESULT(WINAPI *)(HMONITOR, int, UINT *, UINT *);
+using GetProcAddressFunction = FARPROC(WINAPI *)(HMODULE, LPCSTR);
+GetDpiForMonitorFunction s_getDpiForMonitor = nullptr;
+GetProcAddressFunction s_getProcAddress = nullptr;
+
+HRESULT WINAPI monitorPixelsPerInch(HMONITOR monitor, int type, UINT *x, UINT *y)
+{
+    if (s_monitorPixelsPerInch == 0 && s_getDpiForMonitor)
+        return s_getDpiForMonitor(monitor, type, x, y);
+    *x = *y = s_monitorPixelsPerInch ? s_monitorPixelsPerInch : 96;
+    return S_OK;
+}
+
+FARPROC WINAPI lookUp(HMODULE library, LPCSTR name)
+{
+    const FARPROC found = s_getProcAddress(library, name);
+    if (HIWORD(reinterpret_cast<ULONG_PTR>(name)) && lstrcmpA(name, "GetDpiForMonitor") == 0) {
+        s_getDpiForMonitor =
+            reinterpret_cast<GetDpiForMonitorFunction>(reinterpret_cast<ULONG_PTR>(found));
+        return reinterpret_cast<FARPROC>(reinterpret_cast<ULONG_PTR>(&monitorPixelsPerInch));
+    }
+    return found;
+}
+
+const bool s_lookUpReplaced = [] {
+    s_getProcAddress = reinterpret_cast<GetProcAddressFunction>(
+        replaceImport(L"kernel32.dll", "GetProcAddress", reinterpret_cast<ULONG_PTR>(&lookUp)));
+    return s_getProcAddress != nullptr;
+}();
+
+// A window Windows makes on one monitor and the program places on another, with twice the
+// pixels per inch: it is laid out for the monitor it is shown on.
+TEST(Scaling, TheFormIsLaidOutForTheMonitorAtItsDesignedPlace)
+{
+    ASSERT_TRUE(s_lookUpReplaced);
+    double here = 0;
+    {
+        ProbeForm form;
+        here = form.ScaleFactor();
+    }
+    s_monitorPixelsPerInch = 2 * static_cast<UINT>(PixelsPerInchOf(GetDesktopWindow()));
+    ProbeForm form;
+    s_monitorPixelsPerInch = 0;
+    EXPECT_GT(form.ScaleFactor(), 1.8 * here);
+    RECT field{};
+    GetWindowRect(form.first->Handle(), &field);
+    EXPECT_EQ(field.right - field.left, std::lround(100 * form.ScaleFactor()));
+}
+
 // A control's place and font height as the system has them.
 struct Placed
 {
@@ -225,34 +308,6 @@ BOOL WINAPI answerHighContrast(UINT action, UINT param, PVOID value, UINT flags)
     return s_systemParameters(action, param, value, flags);
 }
 
-// Replaces the address the program calls SystemParametersInfoW at; returns the one it had.
-SystemParameters importSystemParameters(SystemParameters with)
-{
-    auto *base = reinterpret_cast<BYTE *>(GetModuleHandleW(nullptr));
-    const auto *dos = reinterpret_cast<IMAGE_DOS_HEADER *>(base);
-    const auto *nt = reinterpret_cast<IMAGE_NT_HEADERS *>(base + dos->e_lfanew);
-    const IMAGE_DATA_DIRECTORY &imports =
-        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    const auto wanted = reinterpret_cast<ULONG_PTR>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoW"));
-    for (auto *entry = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR *>(base + imports.VirtualAddress);
-         entry->Name; ++entry) {
-        for (auto *thunk = reinterpret_cast<IMAGE_THUNK_DATA *>(base + entry->FirstThunk);
-             thunk->u1.Function; ++thunk) {
-            ULONG_PTR &slot = thunk->u1.Function;
-            if (slot != wanted)
-                continue;
-            DWORD protection = 0;
-            VirtualProtect(&slot, sizeof(slot), PAGE_READWRITE, &protection);
-            const ULONG_PTR had = slot;
-            slot = reinterpret_cast<ULONG_PTR>(with);
-            VirtualProtect(&slot, sizeof(slot), protection, &protection);
-            return reinterpret_cast<SystemParameters>(had);
-        }
-    }
-    return nullptr;
-}
-
 // Turns high contrast on or off as Windows does, or as the test answers where it cannot.
 bool setHighContrast(HWND form, bool on)
 {
@@ -264,7 +319,9 @@ bool setHighContrast(HWND form, bool on)
     if (SystemParametersInfoW(SPI_SETHIGHCONTRAST, sizeof(contrast), &contrast, SPIF_SENDCHANGE))
         return true;
     if (!s_systemParameters)
-        s_systemParameters = importSystemParameters(answerHighContrast);
+        s_systemParameters = reinterpret_cast<SystemParameters>(
+            replaceImport(L"user32.dll", "SystemParametersInfoW",
+                          reinterpret_cast<ULONG_PTR>(answerHighContrast)));
     if (!s_systemParameters)
         return false;
     s_highContrast = on;
