@@ -309,9 +309,9 @@ TEST(SimpleBox, ACharacterTypedReachesTheButtonNotTheDialogManager)
     showMessageAnd(L"Bitte nur Zahlen <= 1000 eingeben", [](HWND) {
         const HWND button = GetFocus();
         MSG typed{button, WM_CHAR, L'x', 0, 0, {0, 0}};
-        s_buttonWantsChars = (SendMessageW(button, WM_GETDLGCODE, L'x',
-                                           reinterpret_cast<LPARAM>(&typed)) &
-                              DLGC_WANTCHARS) != 0;
+        s_buttonWantsChars =
+            (SendMessageW(button, WM_GETDLGCODE, L'x', reinterpret_cast<LPARAM>(&typed)) &
+             DLGC_WANTCHARS) != 0;
         SetWindowSubclass(button, countChars, 7, 0);
         PostMessageW(button, WM_CHAR, L'x', 0);
         SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
