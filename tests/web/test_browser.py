@@ -522,6 +522,20 @@ class Refusal(Page):
                 self.assertEqual(self.focused(), 'Faktor_zwei')
                 self.assertIsNone(self.box())
 
+    def test_the_focus_is_back_within_the_press_on_ok(self):
+        # An engine that opens its on-screen keyboard only for a focus given inside the user's
+        # gesture (WebKit on iOS) opens it for the refused field: the field has the focus while
+        # the press on OK is still being handled.
+        self.type_refused_factor()
+        self.keys('Tab')
+        self.assert_refused()
+        self.js("window.focusedInThePress = null; document.querySelector('dialog.box .box-ok')"
+                ".addEventListener('click', () => focusedInThePress = document.activeElement.id)")
+        self.click('dialog.box .box-ok')
+        self.wait_no_box()
+        self.assertEqual(self.js("return focusedInThePress"), 'Faktor_eins')
+        self.assertEqual(self.focused(), 'Faktor_eins')
+
     def test_a_move_that_waited_for_the_box_comes_after_it(self):
         # An assistive tool moves the focus to the second field while the first holds a refused
         # factor; before the form makes that move, the button is pressed and refuses with a
