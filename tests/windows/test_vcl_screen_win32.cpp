@@ -343,6 +343,9 @@ TEST_P(HighContrast, ColumnsTakeTheThemesColours)
     const COLORREF colours[] = {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT),
                                 GetSysColor(COLOR_HOTLIGHT)};
     ASSERT_TRUE(setHighContrast(form.Handle(), true));
+    processFor(100);
+    // Told of high contrast alone, before its colours arrive, the column takes the theme's.
+    const COLORREF told = lineColour(column, 4);
     const COLORREF themed[] = {theme.window, theme.text, theme.link};
     ASSERT_TRUE(SetSysColors(3, elements, themed));
     processFor(200);
@@ -359,6 +362,7 @@ TEST_P(HighContrast, ColumnsTakeTheThemesColours)
     processFor(200);
     const COLORREF after[] = {lineColour(column, 0), lineColour(column, 4), lineColour(column, 7),
                               lineColour(column, 10)};
+    EXPECT_EQ(told, colours[2]);
     EXPECT_EQ(lines[0], theme.text);
     EXPECT_EQ(lines[1], theme.link);
     EXPECT_EQ(lines[2], theme.link);
