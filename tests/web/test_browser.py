@@ -111,6 +111,11 @@ class Page(unittest.TestCase):
             cls.engine.preload(VIOLATIONS)
         except Unsupported:
             cls.watches_policy = False
+        # The first open installs the site's worker, which answers every open after it: the
+        # window's tests begin once it does, so that no test's open races the install (under
+        # load, an open while the worker took over the page ended in the driver's error).
+        cls.engine.get(cls.server.url)
+        wait_until(lambda: cls.engine.js("return !!navigator.serviceWorker.controller"), 20)
 
     @classmethod
     def tearDownClass(cls):
