@@ -808,8 +808,8 @@ class Placement(Page):
             self.engine.resize(900, 600)
 
 
-class TouchScreen(unittest.TestCase):
-    """A phone or a tablet: a touch screen is the primary pointer."""
+class OwnEngine(unittest.TestCase):
+    """Tests that start an engine of their own, each set up as it needs, on a server of their own."""
 
     def setUp(self):
         self.server = Server()
@@ -820,14 +820,18 @@ class TouchScreen(unittest.TestCase):
             self.engine.quit()
         self.server.stop()
 
+    def js(self, script, *args):
+        return self.engine.js(script, *args)
+
+
+class TouchScreen(OwnEngine):
+    """A phone or a tablet: a touch screen is the primary pointer."""
+
     def open(self, width, height):
         self.engine = ENGINE(width, height, mobile=True)
         self.engine.get(self.server.url)
         wait_until(lambda: self.js("return document.activeElement.id") == 'Faktor_eins', 15)
         self.assertTrue(self.js("return matchMedia('(pointer: coarse)').matches"))
-
-    def js(self, script, *args):
-        return self.engine.js(script, *args)
 
     def targets(self):
         """The drawn size [width, height] of everything a finger may aim at."""
@@ -1033,21 +1037,9 @@ class TouchScreen(unittest.TestCase):
         self.assert_uses_the_room(self.window())
 
 
-class ForcedColours(unittest.TestCase):
+class ForcedColours(OwnEngine):
     """The page in forced colours, a light and a dark scheme: Windows' high contrast in every
     browser, and a browser's own colours."""
-
-    def setUp(self):
-        self.server = Server()
-        self.engine = None
-
-    def tearDown(self):
-        if self.engine:
-            self.engine.quit()
-        self.server.stop()
-
-    def js(self, script, *args):
-        return self.engine.js(script, *args)
 
     def system(self, name):
         """The scheme's system colour, as the page computes it."""

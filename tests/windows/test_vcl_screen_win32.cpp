@@ -522,6 +522,16 @@ SIZE moveTo(ProbeForm &form, int pixelsPerInch)
     return size;
 }
 
+// The frame Windows draws, at PixelsPerInch, around the form's client area of the size given.
+SIZE frameAt(ProbeForm &form, double width, double height, int PixelsPerInch)
+{
+    const RECT frame = FrameForClient(
+        static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)),
+        static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_STYLE)),
+        static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE)), PixelsPerInch);
+    return SIZE{frame.right - frame.left, frame.bottom - frame.top};
+}
+
 class MovedBetweenMonitors : public testing::TestWithParam<Move>
 {};
 
@@ -544,12 +554,9 @@ TEST_P(MovedBetweenMonitors, KeepsItsLayoutWhole)
     }
     const SIZE answered = moveTo(form, move.to);
     const double scale = form.ScaleFactor();
-    const RECT needed = FrameForClient(
-        static_cast<int>(std::lround(320 * scale)), static_cast<int>(std::lround(220 * scale)),
-        static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_STYLE)),
-        static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE)), move.to);
-    EXPECT_EQ(answered.cx, needed.right - needed.left) << move.from << " to " << move.to;
-    EXPECT_EQ(answered.cy, needed.bottom - needed.top) << move.from << " to " << move.to;
+    const SIZE needed = frameAt(form, 320 * scale, 220 * scale, move.to);
+    EXPECT_EQ(answered.cx, needed.cx) << move.from << " to " << move.to;
+    EXPECT_EQ(answered.cy, needed.cy) << move.from << " to " << move.to;
     // The window took it.
     RECT frame{};
     GetWindowRect(form.Handle(), &frame);
@@ -572,13 +579,9 @@ TEST(Scaling, AResizedWindowMovedToAnotherMonitorKeepsItsProportion)
     const int to = 2 * PixelsPerInchOf(form.Handle());
     const SIZE answered = moveTo(form, to);
     const double after = form.ScaleFactor();
-    const RECT needed =
-        FrameForClient(static_cast<int>(std::lround(client.right * after / before)),
-                       static_cast<int>(std::lround(220 * after)),
-                       static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_STYLE)),
-                       static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE)), to);
-    EXPECT_EQ(answered.cx, needed.right - needed.left);
-    EXPECT_EQ(answered.cy, needed.bottom - needed.top);
+    const SIZE needed = frameAt(form, client.right * after / before, 220 * after, to);
+    EXPECT_EQ(answered.cx, needed.cx);
+    EXPECT_EQ(answered.cy, needed.cy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scaling, MovedBetweenMonitors,
