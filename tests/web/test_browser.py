@@ -882,6 +882,13 @@ class TouchScreen(OwnEngine):
                        "return [r.x + r.width / 2, r.y + r.height / 2]", name)
         self.engine.tap(x, y)
 
+    def tap_ok(self):
+        """A tap on the open box's OK, and the box gone."""
+        x, y = self.js("const r = document.querySelector('.box-ok').getBoundingClientRect();"
+                       "return [r.x + r.width / 2, r.y + r.height / 2]")
+        self.engine.tap(x, y)
+        wait_until(lambda: not self.js("return Module.vclBox"))
+
     def box_scale(self):
         return self.js("""const f = document.querySelector('dialog.box[open] .box-frame');
             return f && (parseFloat(getComputedStyle(f).zoom) || 1)""")
@@ -902,10 +909,7 @@ class TouchScreen(OwnEngine):
                 self.assertLessEqual(ok[1], ok[2])
         self.tap('Faktor_zwei')  # behind the box: nothing
         self.assertTrue(self.box_scale())
-        x, y = self.js("const r = document.querySelector('.box-ok').getBoundingClientRect();"
-                       "return [r.x + r.width / 2, r.y + r.height / 2]")
-        self.engine.tap(x, y)
-        wait_until(lambda: not self.js("return Module.vclBox"))
+        self.tap_ok()
         self.assertEqual(self.js("return document.activeElement.id"), 'Faktor_eins')
 
     def test_the_refused_field_is_in_sight_after_the_box(self):
@@ -926,10 +930,7 @@ class TouchScreen(OwnEngine):
                                 ".getBoundingClientRect().left"), 0)
         self.tap('Button1')
         wait_until(lambda: self.box_scale())
-        x, y = self.js("const r = document.querySelector('.box-ok').getBoundingClientRect();"
-                       "return [r.x + r.width / 2, r.y + r.height / 2]")
-        self.engine.tap(x, y)
-        wait_until(lambda: not self.js("return Module.vclBox"))
+        self.tap_ok()
         field = self.js("""const r = document.getElementById('Faktor_eins').getBoundingClientRect();
             return [document.activeElement.id, r.left, r.right, r.top, r.bottom,
                     document.documentElement.clientWidth, document.documentElement.clientHeight]""")
@@ -946,10 +947,7 @@ class TouchScreen(OwnEngine):
         scrolled = self.js("return [scrollX, scrollY]")
         self.tap('Faktor_zwei')
         wait_until(lambda: self.box_scale())
-        x, y = self.js("const r = document.querySelector('.box-ok').getBoundingClientRect();"
-                       "return [r.x + r.width / 2, r.y + r.height / 2]")
-        self.engine.tap(x, y)
-        wait_until(lambda: not self.js("return Module.vclBox"))
+        self.tap_ok()
         self.assertEqual(self.js("return [scrollX, scrollY]"), scrolled)
 
     def test_a_whiteboard_draws_the_box_as_large_as_the_window(self):
