@@ -119,6 +119,10 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-d
 # and a look at the drag's selection owner need python's X library; an accessibility bus and
 # AT-SPI for python stand in for a screen reader, ibus with m17n for an input method; Xorg's
 # dummy driver and xrandr make two monitors.
+# What a pupil hears: Orca in German, its speech server and a synthesizer, on a display.
+SPEECH_TEST_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
+    libao4 xvfb xauth xdotool openbox x11-utils dbus-daemon dbus-bin dbus-x11 at-spi2-core
+    python3-pyatspi util-linux procps gawk)
 DISPLAY_TEST_PACKAGES=(xvfb xauth xdotool openbox x11-utils xclip imagemagick python3-xlib
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi ibus ibus-m17n m17n-db
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)

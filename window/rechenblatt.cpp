@@ -60,6 +60,18 @@ TRechenblatt::TRechenblatt(TWinControl *parent)
     };
     Button1->OnClick = [this](TObject *Sender) {
         Button1Click(Sender);
+        announceTable();
+    };
+
+    // Who hears the columns instead of seeing them is told which rows do not count: their
+    // halving and doubling lines are red, their line in the sum column is empty.
+    const TLineRemark redDoesNotCount = [](const String & /*Text*/, TColor Color) {
+        return Color == clRed ? Str(u"zählt nicht") : String();
+    };
+    RE->LineRemark = redDoesNotCount;
+    RE2->LineRemark = redDoesNotCount;
+    RE3->LineRemark = [](const String &Text, TColor /*Color*/) {
+        return Text.size() == 0 ? Str(u"zählt nicht") : String();
     };
     Loaded();
 }
@@ -94,6 +106,19 @@ void TRechenblatt::Button1Click(TObject * /*Sender*/)
     }
     RE3->SetSelColor(clBlack);
     RE3->AddLine(FromUtf8(calc::SumColumnEnd));
+}
+
+void TRechenblatt::announceTable()
+{
+    // Who hears the window learns, without leaving the button, what the columns now show.
+    const auto rows = calc::BuildHalvingTable(textToInt(Faktor_eins->Text()),
+                                              textToInt(Faktor_zwei->Text()));
+    if (rows.empty()) {
+        Announce(Str(u"Die Tabelle ist leer."));
+        return;
+    }
+    Announce(Format(Str(u"Tabelle berechnet: %s Zeilen, Ergebnis %s."),
+                    {IntToStr(static_cast<std::int64_t>(rows.size())), IntToStr(rows.back().Sum)}));
 }
 
 void TRechenblatt::Faktor_einsExit(TObject * /*Sender*/)

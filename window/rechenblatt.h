@@ -38,6 +38,9 @@ public:
     void Faktor_zweiExit(vcl::TObject *Sender);
 
 private:
+    // Tells a screen reader's user what the columns show after a press of "berechnen".
+    void announceTable();
+
     std::unique_ptr<Ui::TRechenblatt> m_ui;
 };
 

@@ -25,4 +25,12 @@ constexpr int BlueOf(TColor Colour)
     return static_cast<int>((Colour >> 16) & 0xFF);
 }
 
+// The colour of the given parts, 0 to 255 each.
+constexpr TColor ColorOf(int Red, int Green, int Blue)
+{
+    return static_cast<TColor>(static_cast<std::uint32_t>(Red & 0xFF) |
+                               (static_cast<std::uint32_t>(Green & 0xFF) << 8) |
+                               (static_cast<std::uint32_t>(Blue & 0xFF) << 16));
+}
+
 } // namespace vcl

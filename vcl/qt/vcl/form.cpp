@@ -1,7 +1,10 @@
 // A top-level form: its window and its controls; its input, hints and screen have rooms.
 #include "vcl/form.h"
 
+#include "vcl/announcer.h"
+#include "vcl/formaccessible.h"
 #include "vcl/label.h"
+
 
 #include <QAbstractScrollArea>
 #include <QChildEvent>
@@ -10,7 +13,10 @@
 
 namespace vcl {
 
-TForm::TForm(QWidget *parent) : QWidget(parent) {}
+TForm::TForm(QWidget *parent) : QWidget(parent)
+{
+    InstallFormAccessibility();
+}
 
 TForm::~TForm() = default;
 
@@ -19,6 +25,13 @@ QWidget *TForm::ControlOf(QWidget *widget) const
     while (widget && widget->parentWidget() != this)
         widget = widget->parentWidget();
     return widget;
+}
+
+void TForm::Announce(const String &Text)
+{
+    if (!m_announcer)
+        m_announcer = new TAnnouncer(this);
+    m_announcer->Announce(Text);
 }
 
 void TForm::Loaded()

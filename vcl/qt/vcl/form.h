@@ -12,6 +12,8 @@
 
 namespace vcl {
 
+class TAnnouncer;
+
 // What a form's or a control's parent is.
 using TWinControl = QWidget;
 
@@ -68,6 +70,11 @@ public:
     // How long after the commit an echo is looked for; the input method answers at once.
     static constexpr int InputEchoWindow = 500;
 
+    // Tells who uses a screen reader what has just come about (a result the program wrote,
+    // say), without moving the focus: it is heard once, as part of what the focused control
+    // says, and changes nothing seen.
+    void Announce(const String &Text);
+
     // The control of this form that a widget belongs to (a rich edit's viewport belongs to it),
     // or nullptr.
     QWidget *ControlOf(QWidget *widget) const;
@@ -86,6 +93,7 @@ private:
     TFormHints m_hints{*this};
     TFormScreen m_screen{*this};
     bool m_shown = false;
+    TAnnouncer *m_announcer = nullptr;
 };
 
 } // namespace vcl

@@ -2,6 +2,7 @@
 #include "vcl/richedit.h"
 
 #include "vcl/core/columncolours.h"
+#include "vcl/richeditaccessible.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -26,6 +27,7 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     updateColumnPalette();
+    InstallRichEditAccessibility();
 }
 
 void TRichEdit::Clear()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/core/graphics.h"
+#include "vcl/core/spokenlines.h"
 #include "vcl/core/sysutils.h"
 
 #include <QTextCursor>
@@ -28,6 +29,14 @@ public:
     // Appends Text and a line break at the end, in the colour last set at the caret; the caret
     // ends after it.
     void AddLine(const QString &Text);
+
+    // What a line means beyond its text, heard after it by who uses a screen reader.
+    TLineRemark LineRemark;
+    // The remark for a line, or none.
+    String Remark(const String &Text, TColor Color) const
+    {
+        return LineRemark ? LineRemark(Text, Color) : String();
+    }
 
     // A read-only column still takes the focus and can be selected by mouse and keyboard.
     void setReadOnly(bool readOnly);

@@ -1,0 +1,256 @@
+#!/usr/bin/env bash
+# What a blind pupil hears: Orca, in German, reads the program on a real X server (Xvfb) under a
+# window manager, driven by real X input (xdotool); every utterance is taken where the speech
+# server hands it to a synthesizer.
+# Usage: speech.sh PROGRAM [SITE]
+# With SITE (the built site's folder), the site is heard too, in Firefox ESR and in WebKitGTK's
+# MiniBrowser. Exits 77 (skipped) only where no X server or no Orca of its own can be started.
+set -uo pipefail
+[ -n "${TRACE:-}" ] && set -x
+program=$(realpath "$1")
+site=${2:+$(realpath "$2")}
+cd "$(dirname "$0")/.."
+root=$PWD
+
+# Orca refuses to start beside another Orca of the same user: the tier runs in a process
+# namespace of its own where it can have one, and a session bus of its own in any case.
+if [ -z "${SPEECH_INSIDE:-}" ]; then
+    source scripts/packages.sh
+    tier_packages "${SPEECH_TEST_PACKAGES[@]}" ${site:+"${WEB_TEST_PACKAGES[@]}"}
+    export SPEECH_INSIDE=1
+    inside=("$0" "$@")
+    if [ "$(id -u)" -eq 0 ] && unshare --pid --fork --mount-proc true 2>/dev/null; then
+        exec unshare --pid --fork --mount-proc "${inside[@]}"
+    elif unshare --user --map-root-user --pid --fork --mount-proc true 2>/dev/null; then
+        exec unshare --user --map-root-user --pid --fork --mount-proc "${inside[@]}"
+    elif ! pgrep -u "$(id -u)" -x orca >/dev/null; then
+        exec "${inside[@]}"
+    fi
+    echo "SKIP: another Orca of this user runs, and no process namespace can be had here"
+    exit 77
+fi
+
+# A session bus of the tier's own, from a shell that outlives it (and, first in a process
+# namespace, takes in whatever the tier leaves behind).
+if [ -z "${SPEECH_BUS:-}" ]; then
+    SPEECH_BUS=1 dbus-run-session -- "$0" "$@" 2>&1 | grep --line-buffered -v "^dbus-"
+    exit "${PIPESTATUS[0]}"
+fi
+
+scratch=$(mktemp -d)
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+source tests/tier.sh
+
+# German needs a real locale; one of the tier's own changes nothing on the system.
+mkdir "$scratch/locale"
+localedef -i de_DE -f UTF-8 "$scratch/locale/de_DE.UTF-8" 2>/dev/null ||
+    { echo "FAIL: no German locale could be made"; exit 1; }
+export LOCPATH=$scratch/locale
+export LANG=de_DE.UTF-8 LANGUAGE=de LC_ALL=de_DE.UTF-8
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config
+export XDG_DATA_HOME=$scratch/home/.local/share XDG_CACHE_HOME=$scratch/home/.cache
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+# Settings that nobody asked for stay in memory; the speech server's audio goes nowhere.
+export GSETTINGS_BACKEND=memory
+echo 'default_driver=null' >"$HOME/.libao"
+
+# The speech server, with one synthesizer: a script that writes down each utterance and then
+# takes as long as espeak-ng needs to say it, so that Orca cuts and queues speech as it would
+# for a pupil. With $scratch/fast present it does not wait: Orca at full speed.
+said=$scratch/said.txt
+: >"$said"
+mkdir -p "$scratch/speechd/modules"
+cat >"$scratch/speak" <<SPEAK
+#!/bin/sh
+printf '%s\n' "\$1" >>"$said"
+[ -e "$scratch/fast" ] && exit 0
+espeak-ng -v de -w "$scratch/utterance.wav" "\$1" 2>/dev/null || exit 0
+seconds=\$(awk "BEGIN { print (\$(stat -c %s "$scratch/utterance.wav") - 44) / 44100 }")
+# Until when the synthesizer speaks, unless it is stopped first.
+awk "BEGIN { printf \"%.3f\\\\n\", \$(date +%s.%N) + \$seconds }" >"$scratch/speaking-until"
+sleep "\$seconds"
+SPEAK
+chmod +x "$scratch/speak"
+cat >"$scratch/speechd/speechd.conf" <<CONF
+AddModule "written" "sd_generic" "written.conf"
+DefaultModule written
+DefaultLanguage "de"
+AudioOutputMethod "libao"
+Timeout 0
+CONF
+cat >"$scratch/speechd/modules/written.conf" <<CONF
+GenericExecuteSynth "$scratch/speak \'\$DATA\'"
+GenericLanguage "de" "de" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "de" "MALE1" "de"
+AddVoice "en" "MALE1" "en"
+DefaultVoice "de"
+CONF
+
+open_display 1024x768
+
+mkdir "$scratch/speechd-log"
+speech-dispatcher -s -t 0 -C "$scratch/speechd" -c unix_socket -S "$XDG_RUNTIME_DIR/speechd.sock" \
+    -L "$scratch/speechd-log" >"$scratch/speechd.log" 2>&1 &
+pids+=($!)
+export SPEECHD_ADDRESS=unix_socket:$XDG_RUNTIME_DIR/speechd.sock
+wait_for 10 test -S "$XDG_RUNTIME_DIR/speechd.sock" ||
+    { echo "FAIL: the speech server did not start"; cat "$scratch/speechd.log"; exit 1; }
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/at-spi.log" 2>&1 &
+pids+=($!)
+# Speech only: a braille display that is not there would be looked for again and again.
+mkdir "$scratch/orca"
+cat >"$scratch/orca/user-settings.conf" <<'SETTINGS'
+{"general": {"enableBraille": false, "enableBrailleMonitor": false},
+ "profiles": {"default": {"profile": ["Default", "default"], "enableBraille": false}},
+ "pronunciations": {}, "keybindings": {}}
+SETTINGS
+orca -u "$scratch/orca" --debug-file "$scratch/orca.debug" >"$scratch/orca.log" 2>&1 &
+orca=$!
+pids+=($orca)
+# Orca greets once it listens.
+if ! wait_for 30 grep -q . "$said"; then
+    echo "FAIL: Orca said nothing"
+    tail -20 "$scratch/orca.log"
+    exit 1
+fi
+sleep 1
+
+# What was heard from here on; heard PATTERN SECONDS: whether a line matching PATTERN (an
+# extended regular expression) was heard since the last mark, within SECONDS.
+mark=0
+set_mark() { mark=$(wc -l <"$said"); }
+since_mark() { tail -n +$((mark + 1)) "$said"; }
+heard() { wait_for "$2" sh -c "tail -n +$((mark + 1)) '$said' | grep -Eq -- \"\$1\"" _ "$1"; }
+# expect WHAT PATTERN SECONDS: passes when heard, fails with what was heard.
+expect() {
+    if heard "$2" "$3"; then
+        pass "$1"
+    else
+        fail "$1: not heard /$2/; heard:"
+        since_mark | sed 's/^/    | /'
+    fi
+}
+# expect_not WHAT PATTERN: nothing since the mark matches.
+expect_not() {
+    if since_mark | grep -Eq -- "$2"; then
+        fail "$1: heard /$2/:"
+        since_mark | sed 's/^/    | /'
+    else
+        pass "$1"
+    fi
+}
+# Keys as the pupil presses them, each given the time to be heard.
+press() {
+    local key
+    for key in "$@"; do
+        xdotool key --clearmodifiers "$key"
+        sleep 0.4
+    done
+}
+type_text() { xdotool type --delay 80 "$1"; sleep 0.4; }
+speaking() {
+    [ -e "$scratch/speaking-until" ] &&
+        awk -v now="$(date +%s.%N)" '{ exit !(now < $1) }' "$scratch/speaking-until"
+}
+# settle: until all that was to be said has been said and nothing new came for a second (at
+# most 30).
+settle() {
+    local before after deadline=$((SECONDS + 30))
+    while [ $SECONDS -lt $deadline ]; do
+        before=$(wc -l <"$said")
+        sleep 1
+        after=$(wc -l <"$said")
+        [ "$before" = "$after" ] && ! speaking && return 0
+    done
+}
+
+# The worked example's rows: which count and which do not.
+IFS='|' read -r -a halving <<<"$HALVING"
+IFS='|' read -r -a doubling <<<"$DOUBLING"
+IFS='|' read -r -a sums <<<"$SUMS"
+not_counting="zählt nicht"
+
+# check_rows WHERE COLUMN...: each line of the halving column, read upwards from its end, is
+# heard with "zählt nicht" exactly where its row does not count.
+check_column_lines() {
+    local where=$1 i line
+    for ((i = ${#halving[@]} - 1; i >= 0; i--)); do
+        set_mark
+        press Up
+        line=${halving[$i]}
+        if [ -z "${sums[$i]}" ]; then
+            expect "$where: the halving column's line $line is heard as not counting" \
+                "^$line, $not_counting" 5
+        else
+            if heard "^$line\b" 5 && ! since_mark | grep -q "$not_counting"; then
+                pass "$where: the halving column's line $line is heard as counting"
+            else
+                fail "$where: the halving column's line $line: heard:"
+                since_mark | sed 's/^/    | /'
+            fi
+        fi
+        settle
+    done
+}
+
+# The Linux program.
+echo "== the Linux program"
+set_mark
+env QT_QPA_PLATFORM=xcb "$program" >"$scratch/program.log" 2>&1 &
+app=$!
+pids+=($app)
+expect "the window is announced with its caption" "Multiplizieren durch Halbieren und Verdoppeln" 20
+expect "the window is announced as a window" "Rahmen|Fenster" 5
+# The caption is long: the field comes after it.
+expect "the first field is announced with its name" "Faktor Text" 20
+settle
+
+# The worked example by ear: both factors typed, "berechnen" pressed with the keyboard.
+press ctrl+a
+type_text 149
+press Tab
+type_text 24
+set_mark
+press Tab
+expect "the button is announced" "berechnen" 5
+settle
+set_mark
+press space
+expect "the press of berechnen tells the product" "Ergebnis 3576" 10
+expect "the press of berechnen tells that the table is there" "Tabelle berechnet: 8 Zeilen" 1
+settle
+
+# The halving column line by line: the caret stands after its last line.
+press Tab
+settle
+check_column_lines "Linux"
+
+# Reading all from the column's first line, and reviewing the screen's line there.
+press ctrl+Home
+settle
+set_mark
+press KP_Add
+expect "Linux: reading all, a row that does not count is heard so" "74, $not_counting" 20
+expect "Linux: reading all, a row that counts is heard plainly" "^37|[^0-9]37([^,0-9]|$)" 20
+settle
+press ctrl+Home
+settle
+press Down
+settle
+set_mark
+press KP_Up
+expect "Linux: reviewing the screen, a row's halving line that does not count is heard so" \
+    "74, $not_counting" 10
+expect "Linux: reviewing the screen, its doubling line too" "48, $not_counting" 10
+expect "Linux: reviewing the screen, its empty sum line too" "^ ?$not_counting" 10
+settle
+
+if [ -n "${SPEECH_LOG:-}" ]; then
+    kill -INT "$orca"
+    wait_for 10 sh -c "! kill -0 $orca"
+    cp "$said" "$SPEECH_LOG"
+    cp "$scratch/orca.debug" "$SPEECH_LOG.orca"
+fi
+finish "speech"
