@@ -47,7 +47,8 @@ mkdir "$scratch/locale"
 localedef -i de_DE -f UTF-8 "$scratch/locale/de_DE.UTF-8" 2>/dev/null ||
     { echo "FAIL: no German locale could be made"; exit 1; }
 export LOCPATH=$scratch/locale
-export LANG=de_DE.UTF-8 LANGUAGE=de LC_ALL=de_DE.UTF-8
+# (The shell itself keeps its own locale, and says so.)
+{ export LANG=de_DE.UTF-8 LANGUAGE=de LC_ALL=de_DE.UTF-8; } 2>/dev/null
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config
 export XDG_DATA_HOME=$scratch/home/.local/share XDG_CACHE_HOME=$scratch/home/.cache
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
@@ -122,7 +123,18 @@ sleep 1
 mark=0
 set_mark() { mark=$(wc -l <"$said"); }
 since_mark() { tail -n +$((mark + 1)) "$said"; }
-heard() { wait_for "$2" sh -c "tail -n +$((mark + 1)) '$said' | grep -Eq -- \"\$1\"" _ "$1"; }
+# The speech server may hand a long utterance over in parts: PATTERN matches a line, or the
+# lines run together.
+heard_now() {
+    since_mark | grep -Eq -- "$1" || since_mark | tr -d '\n' | grep -Eq -- "$1"
+}
+heard() {
+    local deadline=$((SECONDS + $2))
+    until heard_now "$1"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.1
+    done
+}
 # expect WHAT PATTERN SECONDS: passes when heard, fails with what was heard.
 expect() {
     if heard "$2" "$3"; then
@@ -246,6 +258,34 @@ expect "Linux: reviewing the screen, a row's halving line that does not count is
 expect "Linux: reviewing the screen, its doubling line too" "48, $not_counting" 10
 expect "Linux: reviewing the screen, its empty sum line too" "^ ?$not_counting" 10
 settle
+
+# A refusal by ear: the box's text, then, once it is closed, the emptied field by its name.
+# refuse WHERE: from the second field.
+refuse() {
+    set_mark
+    press ctrl+a
+    type_text 5000
+    press Tab
+    expect "$1: the refusal box reads its text" "Bitte nur Zahlen.*1000 eingeben" 10
+    settle
+    set_mark
+    press Return
+    expect "$1: after the box the emptied field is heard by its name" "2\. Faktor Text" 10
+    settle
+    # The field is empty again for the next round.
+    press ctrl+a BackSpace
+    type_text 24
+}
+press shift+Tab
+press shift+Tab
+settle
+refuse "Linux"
+# At full speed Orca takes events in other orders: again and again.
+touch "$scratch/fast"
+for round in $(seq "${SPEECH_ROUNDS:-8}"); do
+    refuse "Linux, at full speed, round $round"
+done
+rm "$scratch/fast"
 
 if [ -n "${SPEECH_LOG:-}" ]; then
     kill -INT "$orca"

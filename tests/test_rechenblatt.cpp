@@ -59,6 +59,34 @@ public:
     bool ok = false;
 };
 
+// What assistive technology is told of a column: its text as a screen reader reads it.
+QString spokenText(QWidget *column)
+{
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(column)->textInterface();
+    return text->text(0, text->characterCount());
+}
+
+// While it lives, the notifications that appear for assistive technology are recorded in order,
+// by the names they appear with.
+class AnnouncementLog : public QObject
+{
+public:
+    AnnouncementLog() { qApp->installEventFilter(this); }
+
+    QStringList said;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(watched);
+            if (shown && shown->role() == QAccessible::Notification)
+                said << shown->text(QAccessible::Name);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class TestRechenblatt : public QObject
@@ -94,6 +122,12 @@ private slots:
     void conversionError();
     void directlyCalledClickHandler_data();
     void directlyCalledClickHandler();
+
+    void screenReaderHearsWhichRowsDoNotCount();
+    void screenReaderKeepsCaretAndColoursOfTheLines();
+    void windowIsAFrameNamedByItsCaption();
+    void pressTellsTheTable_data();
+    void pressTellsTheTable();
 };
 
 void TestRechenblatt::cleanup()
@@ -642,3 +676,115 @@ int main(int argc, char *argv[])
     return QTest::qExec(&test, argc, argv);
 }
 #include "test_rechenblatt.moc"
+
+void TestRechenblatt::screenReaderHearsWhichRowsDoNotCount()
+{
+    Window w;
+    QVERIFY(w.ok);
+    w.press();
+    // Each line of a row that does not count says so, in every column; the rest as shown.
+    const QString notCounting = QStringLiteral("zählt nicht");
+    QStringList halving, doubling, sums;
+    const auto rows = calc::BuildHalvingTable(149, 24);
+    for (const calc::THalvingRow &row : rows) {
+        const QString remark = row.Counts ? QString() : QStringLiteral(", ") + notCounting;
+        halving << QString::number(row.Halved) + remark;
+        doubling << QString::number(row.Doubled) + remark;
+        sums << (row.Counts ? QString::number(row.Sum) : notCounting);
+    }
+    sums << QStringLiteral("====");
+    QCOMPARE(spokenText(w.form.RE), halving.join(u'\n') + u'\n');
+    QCOMPARE(spokenText(w.form.RE2), doubling.join(u'\n') + u'\n');
+    QCOMPARE(spokenText(w.form.RE3), sums.join(u'\n') + u'\n');
+    // The visible text is the handler's alone.
+    QCOMPARE(w.form.RE->toPlainText(), QStringLiteral("149\n74\n37\n18\n9\n4\n2\n1\n"));
+
+    // A line the user types into a column is heard as typed.
+    w.form.RE2->Clear();
+    QCOMPARE(spokenText(w.form.RE2), QString());
+}
+
+void TestRechenblatt::screenReaderKeepsCaretAndColoursOfTheLines()
+{
+    Window w;
+    QVERIFY(w.ok);
+    w.press();
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(w.form.RE)->textInterface();
+    const QString spoken = spokenText(w.form.RE);
+    const int line74 = static_cast<int>(spoken.indexOf(QStringLiteral("74, zählt nicht")));
+    const int line37 = static_cast<int>(spoken.indexOf(QStringLiteral("\n37\n"))) + 1;
+
+    // The caret where the column has it, in the screen reader's offsets, and back.
+    QTextCursor cursor = w.form.RE->textCursor();
+    cursor.setPosition(7); // before "37" as shown
+    w.form.RE->setTextCursor(cursor);
+    QCOMPARE(text->cursorPosition(), line37);
+    int start = -1, end = -1;
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("37\n"));
+    // A place inside a remark is the end of its line.
+    text->setCursorPosition(line74 + 8);
+    QCOMPARE(w.form.RE->textCursor().position(), 6);
+
+    // Each line's colour over the whole line and its remark; the first line's from its start.
+    QCOMPARE(text->attributes(0, &start, &end), QStringLiteral("fg-color:0,0,0;"));
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 3);
+    QCOMPARE(text->attributes(line74 + 5, &start, &end), QStringLiteral("fg-color:255,0,0;"));
+    QCOMPARE(start, line74);
+    QCOMPARE(end, line74 + 15);
+}
+
+void TestRechenblatt::windowIsAFrameNamedByItsCaption()
+{
+    Window w;
+    QVERIFY(w.ok);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&w.form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), w.form.windowTitle());
+    QVERIFY(window->text(QAccessible::Name).startsWith(u"Multiplizieren durch Halbieren"));
+}
+
+void TestRechenblatt::pressTellsTheTable_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("worked example")
+        << "149"
+        << "24" << QStringList{QStringLiteral("Tabelle berechnet: 8 Zeilen, Ergebnis 3576.")};
+    QTest::newRow("one row less than two")
+        << "2"
+        << "24" << QStringList{QStringLiteral("Tabelle berechnet: 2 Zeilen, Ergebnis 48.")};
+    QTest::newRow("no table") << "1"
+                              << "24" << QStringList{QStringLiteral("Die Tabelle ist leer.")};
+    // The error box says what went wrong; nothing else is told.
+    QTest::newRow("no integer") << ""
+                                << "24" << QStringList{};
+}
+
+void TestRechenblatt::pressTellsTheTable()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QStringList, told);
+    Window w;
+    QVERIFY(w.ok);
+    // The button has the focus; the texts are set behind the refusal's back, and the handler is
+    // run through the button as the layer runs it.
+    w.press();
+    w.form.Faktor_eins->SetText(first);
+    w.form.Faktor_zwei->SetText(second);
+    BoxWatcher boxes;
+    AnnouncementLog log;
+    w.form.Button1->click();
+    QCOMPARE(log.said, told);
+    // Twice the same is told twice.
+    if (!told.isEmpty()) {
+        w.form.Button1->click();
+        QCOMPARE(log.said, told + told);
+    }
+    // Nothing of it takes the focus from the button (after an error box, once the window is
+    // active again).
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.form.Button1));
+}

@@ -1,21 +1,12 @@
 // What a screen reader is told of a column: each line as shown, then what the line means.
 #pragma once
 
-#include "vcl/core/graphics.h"
-#include "vcl/core/sysutils.h"
-
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace vcl {
 
-// What a line means beyond its text, for who hears the column rather than sees it (what its
-// colour tells, say): empty where the text says all. It is heard after the line's text, as
-// part of the line, wherever a screen reader reads it.
-using TLineRemark = std::function<String(const String &Text, TColor Color)>;
-
-// What is heard after a line's text for its remark: the remark behind a pause, or alone on an
+// What is heard after a line's text for its remark (see TLineRemark): the remark behind a pause, or alone on an
 // empty line; nothing where there is no remark.
 template <class Text> Text RemarkSuffix(const Text &line, const Text &remark)
 {

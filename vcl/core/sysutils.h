@@ -2,6 +2,7 @@
 // same on every platform.
 #pragma once
 
+#include "vcl/core/graphics.h"
 #include "vcl/core/texts.h"
 // The platform's text type String: the one thing of the platform that the core names.
 #include "vcl/string.h"
@@ -41,6 +42,11 @@ public:
 // An event property: the handler a control calls, or empty for none. Controls call it only
 // through CallHandler, so an exception never unwinds through the platform's code.
 using TNotifyEvent = std::function<void(TObject *Sender)>;
+
+// What a column's line means beyond its text, for who hears the column rather than sees it
+// (what its colour tells, say): empty where the text says all. A screen reader hears it after
+// the line's text, as part of the line, wherever it reads it.
+using TLineRemark = std::function<String(const String &Text, TColor Color)>;
 
 // Base of the exceptions that a handler raises for the user to see. When one leaves a handler,
 // the handler is abandoned and its message is shown in the error box.
