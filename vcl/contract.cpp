@@ -22,8 +22,10 @@ static_assert(SendsEvents<TLabel>, "TLabel must be a TObject");
 static_assert(SendsEvents<TRichEdit>, "TRichEdit must be a TObject");
 static_assert(HasColouredLines<TRichEdit>,
               "TRichEdit needs Clear(), SetSelColor(TColor) and AddLine(const String &)");
+static_assert(HasLineRemarks<TRichEdit>, "TRichEdit needs a TLineRemark LineRemark");
 
 static_assert(IsForm<TForm, TWinControl>, "TForm must be a TObject made with a TWinControl parent");
+static_assert(Announces<TForm>, "TForm needs Announce(const String &)");
 static_assert(RunsForms<TApplication, TForm>,
               "TApplication needs (argc, argv), SetDesktopId, Initialize, CreateForm, Run and "
               "MainForm");

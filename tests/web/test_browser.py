@@ -32,6 +32,8 @@ SITE = os.path.abspath(ARGS[0]) if ARGS else 'build/web/site'
 SHOTS = ARGS[1] if len(ARGS) > 1 else None
 REFUSAL = worked_example.REFUSAL
 OTHERS = ['Faktor_zwei', 'Button1', 'RE', 'RE2', 'RE3']
+# What a row that does not count is heard as.
+NOT_COUNTING = 'zählt nicht'
 BLACK = 'rgb(0, 0, 0)'
 RED = 'rgb(255, 0, 0)'
 OFFLINE = 'Ohne Netzverbindung ist nur das Rechenblatt selbst verfügbar.'
@@ -1199,6 +1201,103 @@ class Hints(Page):
         self.assertEqual(self.js("return getComputedStyle(document.getElementById('RE')).position"),
                          'absolute')
         self.assertIn('Halbieren und Verdoppeln', self.engine.title())
+
+
+class ScreenReader(Page):
+    """What the engine gives assistive technology: in Chromium its accessibility tree, read
+    through its DevTools protocol; elsewhere what the page says (the speech tier listens)."""
+
+    def tree(self):
+        try:
+            return self.engine.cdp('Accessibility.getFullAXTree')['nodes']
+        except Unsupported as missing:
+            self.skipTest('%s: the tree is read in Chromium' % missing)
+
+    @staticmethod
+    def name(node):
+        return node.get('name', {}).get('value', '')
+
+    @staticmethod
+    def role(node):
+        return node.get('role', {}).get('value', '')
+
+    def text_under(self, nodes, top):
+        """The texts of the static text under a node, in order."""
+        by_id = {node['nodeId']: node for node in nodes}
+        texts = []
+
+        def walk(node):
+            if self.role(node) in ('StaticText', 'InlineTextBox'):
+                if self.role(node) == 'StaticText':
+                    texts.append(self.name(node))
+                return
+            for child in node.get('childIds', []):
+                if child in by_id:
+                    walk(by_id[child])
+        walk(top)
+        return texts
+
+    def column(self, nodes, name):
+        return next(node for node in nodes if self.name(node) == name and
+                    self.role(node) == 'textbox')
+
+    def test_the_columns_tell_which_rows_do_not_count(self):
+        self.click('Button1')
+        self.wait_until(lambda: len(self.lines('RE3')) == 9)
+        nodes = self.tree()
+        remark = ', ' + NOT_COUNTING
+        halving, doubling = [], []
+        for value, twice, total in zip(worked_example.HALVING, worked_example.DOUBLING,
+                                       worked_example.SUMS):
+            halving += [value] + ([] if total else [remark])
+            doubling += [twice] + ([] if total else [remark])
+        sums = [total or NOT_COUNTING for total in worked_example.SUMS]
+        self.assertEqual(self.text_under(nodes, self.column(nodes, 'Halbierungsspalte')), halving)
+        self.assertEqual(self.text_under(nodes, self.column(nodes, 'Verdopplungsspalte')),
+                         doubling)
+        self.assertEqual(self.text_under(nodes, self.column(nodes, 'Summenspalte')), sums)
+        # What is seen, selected and copied is the lines alone.
+        self.assertEqual([line[0] for line in self.lines('RE')], worked_example.HALVING)
+        self.assertEqual(self.js("const s = getSelection();"
+                                 "s.selectAllChildren(document.getElementById('RE'));"
+                                 "return s.toString().replace(/\\s+/g, ' ').trim()"),
+                         ' '.join(worked_example.HALVING))
+
+    def test_the_window_is_a_region_named_by_its_caption(self):
+        nodes = self.tree()
+        caption = self.js("return document.querySelector('.caption').textContent")
+        self.assertTrue(caption.startswith('Multiplizieren durch Halbieren'), caption)
+        self.assertTrue(any(self.role(node) == 'region' and self.name(node) == caption
+                            for node in nodes), 'no region named by the caption')
+
+    def test_a_press_of_berechnen_tells_the_product_politely(self):
+        status = "document.querySelector('.window [role=status]')"
+        self.assertEqual(self.js("return %s.textContent" % status), '')
+        self.click('Button1')
+        told = 'Tabelle berechnet: 8 Zeilen, Ergebnis 3576.'
+        self.wait_until(lambda: self.js("return %s.textContent" % status) == told)
+        # Nothing of it is seen, and the focus stays on the button.
+        self.assertEqual(self.js("const r = %s.getBoundingClientRect();"
+                                 "return r.width * r.height <= 1" % status), True)
+        self.assertEqual(self.focused(), 'Button1')
+        # Told again, as a new text, on the next press.
+        self.js("window.toldAgain = 0; new MutationObserver(() => toldAgain++)"
+                ".observe(%s, {childList: true})" % status)
+        self.click('Button1')
+        self.wait_until(lambda: self.js("return toldAgain") > 0)
+        nodes = self.tree()
+        live = [node for node in nodes if self.role(node) == 'status']
+        self.assertEqual(len(live), 1)
+        self.assertEqual(self.text_under(nodes, live[0]), [told])
+
+    def test_the_box_reads_its_text_with_its_button(self):
+        self.type_refused_factor()
+        self.keys('Tab')
+        self.wait_box()
+        nodes = self.tree()
+        ok = next(node for node in nodes if self.role(node) == 'button' and
+                  self.name(node) == 'OK')
+        self.assertEqual(ok.get("description", {}).get("value"), REFUSAL)
 
 
 def open_kept(engine, url):

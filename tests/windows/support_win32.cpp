@@ -95,3 +95,30 @@ LRESULT CALLBACK BoxCatcher::hook(int code, WPARAM wParam, LPARAM lParam)
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
+
+ULONG_PTR replaceImport(const wchar_t *library, const char *function, ULONG_PTR with)
+{
+    auto *base = reinterpret_cast<BYTE *>(GetModuleHandleW(nullptr));
+    const auto *dos = reinterpret_cast<IMAGE_DOS_HEADER *>(base);
+    const auto *nt = reinterpret_cast<IMAGE_NT_HEADERS *>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY &imports =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    const auto wanted =
+        reinterpret_cast<ULONG_PTR>(GetProcAddress(GetModuleHandleW(library), function));
+    for (auto *entry = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR *>(base + imports.VirtualAddress);
+         entry->Name; ++entry) {
+        for (auto *thunk = reinterpret_cast<IMAGE_THUNK_DATA *>(base + entry->FirstThunk);
+             thunk->u1.Function; ++thunk) {
+            ULONG_PTR &slot = thunk->u1.Function;
+            if (slot != wanted)
+                continue;
+            DWORD protection = 0;
+            VirtualProtect(&slot, sizeof(slot), PAGE_READWRITE, &protection);
+            const ULONG_PTR had = slot;
+            slot = with;
+            VirtualProtect(&slot, sizeof(slot), protection, &protection);
+            return had;
+        }
+    }
+    return 0;
+}

@@ -14,6 +14,9 @@ bool processUntil(const std::function<bool()> &done, int milliseconds = 2000);
 void processFor(int milliseconds);
 // Sets a key held or released in the thread's keyboard state, as GetKeyState reads it.
 void setKey(int key, bool down);
+// Replaces the address the program calls a system function at (its import of it); returns the
+// one it had, or 0 where it imports none.
+ULONG_PTR replaceImport(const wchar_t *library, const char *function, ULONG_PTR with);
 // Whether the tests run under Wine, where some of what Windows does cannot be seen.
 bool underWine();
 

@@ -115,6 +115,62 @@ TEST_F(Shown, NoComUntilAnAssistiveTechnologyAsksThenEveryNameAtOnce)
     EXPECT_EQ(s_automationNames[form.RE->Handle()].size(), 1U);
 }
 
+// The notifications the program raises for UI Automation, as a screen reader gets them: the
+// program looks the function up by name at its first announcement, and the test answers that
+// look-up with a recorder of its own.
+struct Notification
+{
+    int kind;
+    int processing;
+    std::wstring text;
+};
+std::vector<Notification> s_notifications;
+using GetProcAddressFunction = FARPROC(WINAPI *)(HMODULE, LPCSTR);
+GetProcAddressFunction s_getProcAddress = nullptr;
+
+HRESULT WINAPI recordNotification(IUnknown *provider, int kind, int processing, BSTR text, BSTR)
+{
+    if (provider)
+        s_notifications.push_back({kind, processing, text ? text : L""});
+    return S_OK;
+}
+
+FARPROC WINAPI lookUp(HMODULE library, LPCSTR name)
+{
+    if (HIWORD(reinterpret_cast<ULONG_PTR>(name)) &&
+        lstrcmpA(name, "UiaRaiseNotificationEvent") == 0)
+        return reinterpret_cast<FARPROC>(reinterpret_cast<ULONG_PTR>(&recordNotification));
+    return s_getProcAddress(library, name);
+}
+
+const bool s_lookUpReplaced = [] {
+    s_getProcAddress = reinterpret_cast<GetProcAddressFunction>(
+        replaceImport(L"kernel32.dll", "GetProcAddress", reinterpret_cast<ULONG_PTR>(&lookUp)));
+    return s_getProcAddress != nullptr;
+}();
+
+// A press of "berechnen" tells the table and its product, politely, once a screen reader has
+// asked the window for its objects; before, nothing is told and nothing is loaded for it.
+TEST_F(Shown, APressTellsTheProductOnceAScreenReaderListens)
+{
+    ASSERT_TRUE(s_lookUpReplaced);
+    s_notifications.clear();
+    SendMessageW(form.Button1->Handle(), BM_CLICK, 0, 0);
+    processFor(200);
+    EXPECT_TRUE(s_notifications.empty());
+
+    SendMessageW(form.Handle(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    SendMessageW(form.Button1->Handle(), BM_CLICK, 0, 0);
+    processFor(200);
+    ASSERT_EQ(s_notifications.size(), 1U);
+    EXPECT_EQ(s_notifications[0].text, L"Tabelle berechnet: 8 Zeilen, Ergebnis 3576.");
+    // An action completed, read after what the screen reader is saying, the latest of its kind.
+    EXPECT_EQ(s_notifications[0].kind, 2);
+    EXPECT_EQ(s_notifications[0].processing, 3);
+    // The focus stays where the press left it.
+    EXPECT_EQ(GetFocus(), form.Button1->Handle());
+}
+
 // Each window asks once, whichever of its windows is asked first and with whatever object id.
 TEST_F(Shown, TheFirstQuestionToAnyOfTheWindowsGivesTheNames)
 {

@@ -33,35 +33,6 @@ using namespace win32probe;
 
 namespace {
 
-// Replaces the address the program calls a system function at (its import of it); returns the
-// one it had, or 0 where it imports none.
-ULONG_PTR replaceImport(const wchar_t *library, const char *function, ULONG_PTR with)
-{
-    auto *base = reinterpret_cast<BYTE *>(GetModuleHandleW(nullptr));
-    const auto *dos = reinterpret_cast<IMAGE_DOS_HEADER *>(base);
-    const auto *nt = reinterpret_cast<IMAGE_NT_HEADERS *>(base + dos->e_lfanew);
-    const IMAGE_DATA_DIRECTORY &imports =
-        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    const auto wanted =
-        reinterpret_cast<ULONG_PTR>(GetProcAddress(GetModuleHandleW(library), function));
-    for (auto *entry = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR *>(base + imports.VirtualAddress);
-         entry->Name; ++entry) {
-        for (auto *thunk = reinterpret_cast<IMAGE_THUNK_DATA *>(base + entry->FirstThunk);
-             thunk->u1.Function; ++thunk) {
-            ULONG_PTR &slot = thunk->u1.Function;
-            if (slot != wanted)
-                continue;
-            DWORD protection = 0;
-            VirtualProtect(&slot, sizeof(slot), PAGE_READWRITE, &protection);
-            const ULONG_PTR had = slot;
-            slot = with;
-            VirtualProtect(&slot, sizeof(slot), protection, &protection);
-            return had;
-        }
-    }
-    return 0;
-}
-
 // Every monitor under Wine has the system's pixels per inch. The program asks the shell's
 // scaling library for a monitor's (GetDpiForMonitor, looked up by name at its first use): from
 // the start, the test answers that look-up with a function of its own, which gives

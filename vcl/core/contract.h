@@ -58,6 +58,22 @@ concept HasColouredLines = requires(Column &column, const String &line)
     column.AddLine(line);
 };
 
+// What a column's lines mean to who hears them (see TLineRemark).
+template <class Column>
+concept HasLineRemarks = requires(Column &column)
+{
+    {
+        column.LineRemark
+        } -> std::same_as<TLineRemark &>;
+};
+
+// A form tells a screen reader's user what has come about, without moving the focus.
+template <class Form>
+concept Announces = requires(Form &form, const String &text)
+{
+    form.Announce(text);
+};
+
 // A form is made with a parent (none for a main window) and shown by the application.
 template <class Form, class Parent>
 concept IsForm = std::derived_from<Form, TObject> && std::constructible_from<Form, Parent *> &&

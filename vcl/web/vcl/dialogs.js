@@ -36,6 +36,9 @@ mergeInto(LibraryManager.library, {
         ok.textContent = 'OK';
         box.setAttribute('aria-labelledby', 'box-caption');
         box.setAttribute('aria-describedby', 'box-text');
+        // The box's text is read with its button, which has the focus: screen readers that read
+        // a dialog only by what it focuses read it too.
+        ok.setAttribute('aria-describedby', 'box-text');
         frame.append(title, body, ok);
         box.appendChild(frame);
         // Enter presses OK wherever the focus is in the box; Esc closes it as OK does. The box's

@@ -19,8 +19,15 @@ TForm::TForm(TWinControl * /*parent*/)
     // none of the page's title.
     m_window = CreateElement("div", "window");
     m_caption = CreateElement("h1", "caption");
+    // Assistive technology meets the window as a region named by its caption.
+    SetElementAttribute(m_caption, "id", u"caption");
+    SetElementAttribute(m_window, "role", u"region");
+    SetElementAttribute(m_window, "aria-labelledby", u"caption");
+    m_announcement = CreateElement("div", "announcement");
+    SetElementAttribute(m_announcement, "role", u"status");
     AppendElement(m_window, m_caption);
     AppendElement(m_window, m_element);
+    AppendElement(m_window, m_announcement);
     // Hidden until shown; the page holds it from the start, so its controls are laid out once.
     SetElementStyle(m_window, "visibility", u"hidden");
     AppendElement(val::global("document")["body"], m_window);
@@ -89,6 +96,13 @@ void TForm::Show()
     SetElementStyle(m_window, "visibility", u"visible");
     m_screen.Fit();
     m_input.Shown();
+}
+
+void TForm::Announce(const String &Text)
+{
+    // A new text node each time: the same words twice are told twice.
+    val document = val::global("document");
+    m_announcement.call<void>("replaceChildren", document.call<val>("createTextNode", val(Text)));
 }
 
 } // namespace vcl

@@ -46,6 +46,10 @@ public:
     // Shows the form on the page; the first control in tab order gets the focus.
     void Show();
 
+    // Tells who uses a screen reader what has just come about (a result the program wrote,
+    // say), politely, without moving the focus; nothing of it is seen.
+    void Announce(const String &Text);
+
     // Used by the controls and the form's rooms.
     void AddControl(TWinControl *Control);
     // The control that holds the keyboard focus, as the form let it in.
@@ -66,6 +70,8 @@ private:
     // The window around the form's element: its title bar and the client area.
     emscripten::val m_window = emscripten::val::undefined();
     emscripten::val m_caption = emscripten::val::undefined();
+    // A polite live region of the window's own, read by screen readers, shown to nobody.
+    emscripten::val m_announcement = emscripten::val::undefined();
 };
 
 } // namespace vcl

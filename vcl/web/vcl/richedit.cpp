@@ -2,6 +2,7 @@
 #include "vcl/richedit.h"
 
 #include "vcl/core/columncolours.h"
+#include "vcl/core/spokenlines.h"
 #include "vcl/element.h"
 
 #include <cstdio>
@@ -56,6 +57,11 @@ void TRichEdit::AddLine(const String &Text)
     // In forced colours the page's style gives it the theme's colour for what it is.
     if (ThemeLine(m_color) == TThemeLine::Distinct)
         line.set("className", val("distinct"));
+    // What the line means is read with it, after its text; the page's style makes it text that
+    // only assistive technology has.
+    const String remark = LineRemark ? LineRemark(Text, m_color) : String();
+    if (!remark.empty())
+        line.call<void>("setAttribute", val("data-remark"), val(RemarkSuffix(Text, remark)));
     if (Text.empty())
         line.call<void>("appendChild", document.call<val>("createElement", val("br")));
     else

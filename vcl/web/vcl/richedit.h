@@ -3,6 +3,7 @@
 
 #include "vcl/control.h"
 #include "vcl/core/graphics.h"
+#include "vcl/core/sysutils.h"
 
 namespace vcl {
 
@@ -24,6 +25,9 @@ public:
     void SetReadOnly(bool ReadOnly);
     // The whole text, lines separated by "\n".
     String Text() const;
+
+    // What a line means beyond its text, heard after it by who uses a screen reader.
+    TLineRemark LineRemark;
 
 private:
     TColor m_color = clBlack;

@@ -258,6 +258,58 @@ void TForm::AccessibilityAsked()
         services->Release();
 }
 
+namespace {
+
+// UI Automation's notification, as Windows declares it: its kind, how a screen reader treats
+// it beside others, the text and an id for notifications of the same sort.
+constexpr int NotificationKindActionCompleted = 2;
+constexpr int NotificationProcessingMostRecent = 3;
+
+} // namespace
+
+void TForm::Announce(const String &Text)
+{
+    if (!m_namesPublished)
+        return;
+    // Looked up at the first announcement, from the system folder; where the system has no
+    // notifications, nothing is told.
+    using HostProvider = HRESULT(WINAPI *)(HWND, IUnknown **);
+    using RaiseNotification = HRESULT(WINAPI *)(IUnknown *, int, int, BSTR, BSTR);
+    using AllocString = BSTR(WINAPI *)(const OLECHAR *);
+    using FreeString = void(WINAPI *)(BSTR);
+    static const HMODULE automation = LoadSystemLibrary(L"uiautomationcore.dll");
+    static const HMODULE automationStrings = LoadSystemLibrary(L"oleaut32.dll");
+    if (!automation || !automationStrings)
+        return;
+    const auto find = [](HMODULE library, const char *name) {
+        return reinterpret_cast<void (*)()>(GetProcAddress(library, name));
+    };
+    static const auto hostProvider =
+        reinterpret_cast<HostProvider>(find(automation, "UiaHostProviderFromHwnd"));
+    static const auto raise =
+        reinterpret_cast<RaiseNotification>(find(automation, "UiaRaiseNotificationEvent"));
+    static const auto allocString =
+        reinterpret_cast<AllocString>(find(automationStrings, "SysAllocString"));
+    static const auto freeString =
+        reinterpret_cast<FreeString>(find(automationStrings, "SysFreeString"));
+    if (!hostProvider || !raise || !allocString || !freeString)
+        return;
+    // From the control the screen reader is on: it speaks the notification there.
+    HWND source = GetFocus();
+    if (!source || (source != m_handle && !IsChild(m_handle, source)))
+        source = m_handle;
+    IUnknown *provider = nullptr;
+    if (FAILED(hostProvider(source, &provider)) || !provider)
+        return;
+    BSTR text = allocString(Text.c_str());
+    BSTR activity = allocString(L"Rechenblatt.Announcement");
+    raise(provider, NotificationKindActionCompleted, NotificationProcessingMostRecent, text,
+          activity);
+    freeString(activity);
+    freeString(text);
+    provider->Release();
+}
+
 void TForm::Show(int ShowCommand)
 {
     createHandles();

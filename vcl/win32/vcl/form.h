@@ -80,6 +80,11 @@ public:
     // control's name is given to the system, before the question is answered. A user without
     // assistive technology never has COM or the accessibility library loaded for it.
     void AccessibilityAsked();
+    // Tells who uses a screen reader what has just come about (a result the program wrote,
+    // say), politely, without moving the focus: a notification of UI Automation from the
+    // focused control, where the system has them (Windows 10 1709 and later). Nothing happens
+    // while no assistive technology has asked the window for its objects.
+    void Announce(const String &Text);
 
 protected:
     // Applies what the description cannot express: the hints and the accessible names.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/control.h"
+#include "vcl/core/sysutils.h"
 #include "vcl/core/graphics.h"
 
 #include <vector>
@@ -25,6 +26,10 @@ public:
     void SetReadOnly(bool ReadOnly);
     // The whole text, lines separated by "\n".
     String Text() const;
+
+    // What a line means beyond its text, for who uses a screen reader. The rich edit's own
+    // provider gives UI Automation and Active Accessibility its text as shown.
+    TLineRemark LineRemark;
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     // A rich edit answers UI Automation itself, which reads no annotation: its name goes to it
