@@ -4,7 +4,9 @@
 # server hands it to a synthesizer.
 # Usage: speech.sh PROGRAM [SITE]
 # With SITE (the built site's folder), the site is heard too, in Firefox ESR and in WebKitGTK's
-# MiniBrowser. Exits 77 (skipped) only where no X server or no Orca of its own can be started.
+# MiniBrowser ($SPEECH_ENGINES, both by default); ctest runs the program alone, as the site is
+# not yet heard as it should be after a box in either, nor its announcement in WebKitGTK.
+# Exits 77 (skipped) only where no X server or no Orca of its own can be started.
 set -uo pipefail
 [ -n "${TRACE:-}" ] && set -x
 program=$(realpath "$1")
@@ -286,6 +288,87 @@ for round in $(seq "${SPEECH_ROUNDS:-8}"); do
     refuse "Linux, at full speed, round $round"
 done
 rm "$scratch/fast"
+kill "$app" 2>/dev/null
+wait "$app" 2>/dev/null
+
+# The site, in a browser on the same display, served from here.
+start_browser() {
+    case $1 in
+    firefox)
+        mkdir -p "$scratch/firefox"
+        # A profile that asks nothing at its first start.
+        cat >"$scratch/firefox/user.js" <<'PREFS'
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("browser.tabs.warnOnClose", false);
+user_pref("intl.accept_languages", "de");
+PREFS
+        GNOME_ACCESSIBILITY=1 firefox-esr --no-remote --new-instance --profile "$scratch/firefox" \
+            "$url" >"$scratch/browser.log" 2>&1 &
+        ;;
+    webkit)
+        GNOME_ACCESSIBILITY=1 "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/webkit2gtk-4.1/MiniBrowser" \
+            "$url" >"$scratch/browser.log" 2>&1 &
+        ;;
+    esac
+    browser=$!
+    pids+=($browser)
+}
+hear_site() {
+    local where=$1
+    echo "== the site in $where"
+    set_mark
+    start_browser "$1"
+    expect "$where: the first field is announced with its name" "1\\. Faktor" 60
+    settle
+    # The worked example: the product told after the press.
+    press Tab
+    press Tab
+    settle
+    set_mark
+    press space
+    expect "$where: the press of berechnen tells the product" "Ergebnis 3576" 15
+    settle
+    # A refusal by ear, and then the pupil types on.
+    press shift+Tab
+    press shift+Tab
+    settle
+    set_mark
+    press ctrl+a
+    type_text 5000
+    press Tab
+    expect "$where: the refusal box reads its text" "Bitte nur Zahlen.*1000 eingeben" 15
+    settle
+    set_mark
+    press Return
+    expect "$where: after the box the emptied field is heard by its name" "1\\. Faktor" 15
+    settle
+    type_text 149
+    settle
+    typed=$(timeout 20 /usr/bin/python3 "$root/tests/accessible_text.py" "1. Faktor")
+    if [ "$typed" = 149 ]; then
+        pass "$where: the digits typed next go into the field"
+    else
+        fail "$where: the digits typed next did not go into the field: it holds '$typed'; heard:"
+        since_mark | sed 's/^/    | /'
+    fi
+    kill "$browser" 2>/dev/null
+    wait "$browser" 2>/dev/null
+}
+if [ -n "$site" ]; then
+    port=$((20000 + RANDOM % 20000))
+    python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port" \
+        >"$scratch/server.log" 2>&1 &
+    pids+=($!)
+    url=http://127.0.0.1:$port/
+    wait_for 10 bash -c "exec 3<>/dev/tcp/127.0.0.1/$port"
+    for engine in ${SPEECH_ENGINES:-firefox webkit}; do
+        hear_site "$engine"
+    done
+fi
 
 if [ -n "${SPEECH_LOG:-}" ]; then
     kill -INT "$orca"

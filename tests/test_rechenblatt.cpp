@@ -709,7 +709,8 @@ void TestRechenblatt::screenReaderKeepsCaretAndColoursOfTheLines()
     Window w;
     QVERIFY(w.ok);
     w.press();
-    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(w.form.RE)->textInterface();
+    QAccessibleTextInterface *text =
+        QAccessible::queryAccessibleInterface(w.form.RE)->textInterface();
     const QString spoken = spokenText(w.form.RE);
     const int line74 = static_cast<int>(spoken.indexOf(QStringLiteral("74, zählt nicht")));
     const int line37 = static_cast<int>(spoken.indexOf(QStringLiteral("\n37\n"))) + 1;

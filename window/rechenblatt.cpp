@@ -111,8 +111,8 @@ void TRechenblatt::Button1Click(TObject * /*Sender*/)
 void TRechenblatt::announceTable()
 {
     // Who hears the window learns, without leaving the button, what the columns now show.
-    const auto rows = calc::BuildHalvingTable(textToInt(Faktor_eins->Text()),
-                                              textToInt(Faktor_zwei->Text()));
+    const auto rows =
+        calc::BuildHalvingTable(textToInt(Faktor_eins->Text()), textToInt(Faktor_zwei->Text()));
     if (rows.empty()) {
         Announce(Str(u"Die Tabelle ist leer."));
         return;

@@ -128,7 +128,8 @@ std::vector<Notification> s_notifications;
 using GetProcAddressFunction = FARPROC(WINAPI *)(HMODULE, LPCSTR);
 GetProcAddressFunction s_getProcAddress = nullptr;
 
-HRESULT WINAPI recordNotification(IUnknown *provider, int kind, int processing, BSTR text, BSTR)
+HRESULT WINAPI recordNotification(const IUnknown *provider, int kind, int processing, BSTR text,
+                                  BSTR)
 {
     if (provider)
         s_notifications.push_back({kind, processing, text ? text : L""});

@@ -6,8 +6,8 @@
 
 namespace vcl {
 
-// What is heard after a line's text for its remark (see TLineRemark): the remark behind a pause, or alone on an
-// empty line; nothing where there is no remark.
+// What is heard after a line's text for its remark (see TLineRemark): the remark behind a pause, or
+// alone on an empty line; nothing where there is no remark.
 template <class Text> Text RemarkSuffix(const Text &line, const Text &remark)
 {
     using Char = typename Text::value_type;
@@ -32,10 +32,7 @@ public:
 
     // The next line: the length of its text as shown (without its break) and of its remark's
     // suffix. Every line but the last is followed by a break of one unit.
-    void Add(int ShownLength, int SuffixLength)
-    {
-        m_lines.push_back({ShownLength, SuffixLength});
-    }
+    void Add(int ShownLength, int SuffixLength) { m_lines.push_back({ShownLength, SuffixLength}); }
 
     // The spoken offset of a shown one.
     int Spoken(int ShownOffset) const

@@ -5,7 +5,6 @@
 #include "vcl/formaccessible.h"
 #include "vcl/label.h"
 
-
 #include <QAbstractScrollArea>
 #include <QChildEvent>
 #include <QFontMetrics>

@@ -55,9 +55,10 @@ QString TRichEditAccessible::spoken(TSpokenLines *lines) const
         const QString shown = block.text();
         // The place after the last line's break is no line.
         const bool last = !block.next().isValid();
-        const QString suffix = last && shown.isEmpty() && block != document->begin()
-                                   ? QString()
-                                   : RemarkSuffix(shown, column()->Remark(shown, lineColour(block)));
+        const QString suffix =
+            last && shown.isEmpty() && block != document->begin()
+                ? QString()
+                : RemarkSuffix(shown, column()->Remark(shown, lineColour(block)));
         text += shown + suffix;
         if (!last)
             text += QLatin1Char('\n');
@@ -174,7 +175,8 @@ QRect TRichEditAccessible::characterRect(int offset) const
 {
     // A remark has no place of its own on the screen: it stands where its line ends.
     QTextCursor cursor(column()->document());
-    cursor.setPosition(std::clamp(shownOffset(offset), 0, column()->document()->characterCount() - 1));
+    cursor.setPosition(
+        std::clamp(shownOffset(offset), 0, column()->document()->characterCount() - 1));
     QRect rect = column()->cursorRect(cursor);
     if (cursor.position() < column()->document()->characterCount() - 1) {
         QTextCursor next = cursor;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "vcl/control.h"
-#include "vcl/core/sysutils.h"
 #include "vcl/core/graphics.h"
+#include "vcl/core/sysutils.h"
 
 #include <vector>
 
