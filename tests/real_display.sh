@@ -223,7 +223,8 @@ if start_accessibility_bus; then
     sleep 0.3
     halving=$(at_spi text Halbierungsspalte | head -n 1)
     box_open && { fail "assistive actions on valid factors: a box appeared"; key Return; }
-    [ "$second" = 7 ] && [ "$halving" = 12 ] &&
+    # A screen reader reads the even row's line with what it means.
+    [ "$second" = 7 ] && [ "$halving" = "12, zählt nicht" ] &&
         pass "assistive edit and press on valid factors: 12 times 7 was calculated" ||
         fail "assistive actions on valid factors: second field '$second', halving column '$halving'"
     stop_program

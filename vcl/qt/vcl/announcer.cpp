@@ -1,19 +1,22 @@
 // What a form tells a screen reader's user of its own accord.
 #include "vcl/announcer.h"
 
+#include "vcl/accessiblefactory.h"
+
 #include <QAccessibleWidget>
 
 namespace vcl {
 
 namespace {
 
-QAccessibleInterface *announcerFactory(const QString &className, QObject *object)
+// A notification, named by what it tells.
+class TAnnouncerAccessible : public QAccessibleWidget
 {
-    if (className != QLatin1String(TAnnouncer::staticMetaObject.className()))
-        return nullptr;
-    auto *announcer = qobject_cast<TAnnouncer *>(object);
-    return announcer ? new QAccessibleWidget(announcer, QAccessible::Notification) : nullptr;
-}
+public:
+    explicit TAnnouncerAccessible(TAnnouncer *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {}
+};
 
 // While set, what a widget tells assistive technology of its own changes is not passed on.
 void swallowAccessibilityUpdate(QAccessibleEvent * /*event*/) {}
@@ -22,11 +25,7 @@ void swallowAccessibilityUpdate(QAccessibleEvent * /*event*/) {}
 
 TAnnouncer::TAnnouncer(QWidget *parent) : QWidget(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(announcerFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleInterface<TAnnouncer, TAnnouncerAccessible>();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);

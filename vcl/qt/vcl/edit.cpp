@@ -1,6 +1,7 @@
 // A single-line edit field.
 #include "vcl/edit.h"
 
+#include "vcl/accessiblefactory.h"
 #include "vcl/editaccessible.h"
 #include "vcl/form.h"
 
@@ -14,7 +15,7 @@ namespace vcl {
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
     setAcceptDrops(false);
-    InstallEditAccessibility();
+    InstallAccessibleInterface<TEdit, TEditAccessible>();
 }
 
 void TEdit::SetFocus()

@@ -10,18 +10,6 @@
 
 namespace vcl {
 
-namespace {
-
-QAccessibleInterface *editFactory(const QString &className, QObject *object)
-{
-    if (className != QLatin1String(TEdit::staticMetaObject.className()))
-        return nullptr;
-    auto *edit = qobject_cast<TEdit *>(object);
-    return edit ? new TEditAccessible(edit) : nullptr;
-}
-
-} // namespace
-
 TEditAccessible::TEditAccessible(TEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText)
 {}
 
@@ -183,15 +171,6 @@ void TEditAccessible::typeOver(int startOffset, int endOffset, const QString &te
         field->del();
     else
         field->insert(text);
-}
-
-void InstallEditAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(editFactory);
-        return true;
-    }();
-    (void)installed;
 }
 
 } // namespace vcl

@@ -48,7 +48,4 @@ private:
     void typeOver(int startOffset, int endOffset, const QString &text);
 };
 
-// Makes TEditAccessible the interface of every TEdit; the first field made calls it.
-void InstallEditAccessibility();
-
 } // namespace vcl

@@ -1,6 +1,7 @@
 // A top-level form: its window and its controls; its input, hints and screen have rooms.
 #include "vcl/form.h"
 
+#include "vcl/accessiblefactory.h"
 #include "vcl/announcer.h"
 #include "vcl/formaccessible.h"
 #include "vcl/label.h"
@@ -14,7 +15,7 @@ namespace vcl {
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {
-    InstallFormAccessibility();
+    InstallAccessibleInterface<TForm, TFormAccessible>();
 }
 
 TForm::~TForm() = default;

@@ -13,11 +13,10 @@ class TFormAccessible : public QAccessibleWidget
 {
 public:
     explicit TFormAccessible(TForm *form);
+    // Only a form that is a window of its own is one for assistive technology.
+    static bool Accepts(const TForm *form);
 
     QString text(QAccessible::Text type) const override;
 };
-
-// Makes TFormAccessible the interface of every TForm; the first form made calls it.
-void InstallFormAccessibility();
 
 } // namespace vcl

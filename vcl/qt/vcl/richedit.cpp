@@ -1,6 +1,7 @@
 // A multi-line text column with coloured lines.
 #include "vcl/richedit.h"
 
+#include "vcl/accessiblefactory.h"
 #include "vcl/core/columncolours.h"
 #include "vcl/richeditaccessible.h"
 
@@ -27,7 +28,7 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     updateColumnPalette();
-    InstallRichEditAccessibility();
+    InstallAccessibleInterface<TRichEdit, TRichEditAccessible>();
 }
 
 void TRichEdit::Clear()

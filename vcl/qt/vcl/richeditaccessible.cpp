@@ -15,14 +15,6 @@ namespace vcl {
 
 namespace {
 
-QAccessibleInterface *richEditFactory(const QString &className, QObject *object)
-{
-    if (className != QLatin1String(TRichEdit::staticMetaObject.className()))
-        return nullptr;
-    auto *column = qobject_cast<TRichEdit *>(object);
-    return column ? new TRichEditAccessible(column) : nullptr;
-}
-
 // The colour a line is drawn in: that of its first character, or of the line itself when it is
 // empty.
 TColor lineColour(const QTextBlock &block)
@@ -254,15 +246,6 @@ void TRichEditAccessible::replaceText(int startOffset, int endOffset, const QStr
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.insertText(text);
     target->setTextCursor(cursor);
-}
-
-void InstallRichEditAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(richEditFactory);
-        return true;
-    }();
-    (void)installed;
 }
 
 } // namespace vcl

@@ -52,7 +52,4 @@ private:
     int spokenOffset(int shownOffset) const;
 };
 
-// Makes TRichEditAccessible the interface of every TRichEdit; the first column made calls it.
-void InstallRichEditAccessibility();
-
 } // namespace vcl
