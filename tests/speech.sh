@@ -2,17 +2,23 @@
 # What a blind pupil hears: Orca, in German, reads the program on a real X server (Xvfb) under a
 # window manager, driven by real X input (xdotool); every utterance is taken where the speech
 # server hands it to a synthesizer.
-# Usage: speech.sh PROGRAM [SITE]
-# With SITE (the built site's folder), the site is heard too, in Firefox ESR and in WebKitGTK's
-# MiniBrowser ($SPEECH_ENGINES, both by default); ctest runs the program alone, as the site is
-# not yet heard as it should be after a box in either, nor its announcement in WebKitGTK.
+# Usage: speech.sh PROGRAM [SITE | --site]
+# With SITE (the built site's folder), or --site (the site built here by scripts/build-web), the
+# site is heard too, in Firefox ESR and in WebKitGTK's MiniBrowser ($SPEECH_ENGINES, both by
+# default).
 # Exits 77 (skipped) only where no X server or no Orca of its own can be started.
 set -uo pipefail
 [ -n "${TRACE:-}" ] && set -x
 program=$(realpath "$1")
-site=${2:+$(realpath "$2")}
 cd "$(dirname "$0")/.."
 root=$PWD
+if [ "${2:-}" = --site ]; then
+    build_log=$(mktemp)
+    scripts/build-web >"$build_log" 2>&1 || { cat "$build_log"; echo "FAIL: scripts/build-web"; exit 1; }
+    rm "$build_log"
+    set -- "$1" build/web/site
+fi
+site=${2:+$(realpath "$2")}
 
 # Orca refuses to start beside another Orca of the same user: the tier runs in a process
 # namespace of its own where it can have one, and a session bus of its own in any case.
@@ -188,13 +194,17 @@ not_counting="zählt nicht"
 
 # check_rows WHERE COLUMN...: each line of the halving column, read upwards from its end, is
 # heard with "zählt nicht" exactly where its row does not count.
+# With a second argument, what is known not to be heard there: the lines that do not count are
+# reported, not checked.
 check_column_lines() {
-    local where=$1 i line
+    local where=$1 unheard=${2:-} i line
     for ((i = ${#halving[@]} - 1; i >= 0; i--)); do
         set_mark
         press Up
         line=${halving[$i]}
-        if [ -z "${sums[$i]}" ]; then
+        if [ -z "${sums[$i]}" ] && [ -n "$unheard" ]; then
+            echo "known: $where: the halving column's line $line: $unheard"
+        elif [ -z "${sums[$i]}" ]; then
             expect "$where: the halving column's line $line is heard as not counting" \
                 "^$line, $not_counting" 5
         else
@@ -330,7 +340,24 @@ hear_site() {
     settle
     set_mark
     press space
-    expect "$where: the press of berechnen tells the product" "Ergebnis 3576" 15
+    # Orca's script for WebKitGTK presents no live region: there the pupil reads the product
+    # in the table.
+    if [ "$where" = webkit ]; then
+        echo "known: $where: the announcement after berechnen is not presented by Orca here"
+    else
+        expect "$where: the press of berechnen tells the product" "Ergebnis 3576" 15
+    fi
+    settle
+    # The halving column line by line, from after its last line, as on the desktop. WebKitGTK
+    # leaves what a line means out of the column's text, and Orca reads such a line as nothing.
+    press Tab
+    settle
+    if [ "$where" = webkit ]; then
+        check_column_lines "$where" "not heard as not counting, nor at all"
+    else
+        check_column_lines "$where"
+    fi
+    press shift+Tab
     settle
     # A refusal by ear, and then the pupil types on.
     press shift+Tab

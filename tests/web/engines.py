@@ -3,7 +3,7 @@ WebDriver, Firefox ESR through WebDriver BiDi (puppeteer-core, in a node process
 WebKitGTK through WebKitWebDriver. Every action is the driver's own, so trusted input.
 
 Keys are named as the DOM names them ('Tab', 'Enter', 'NumpadEnter', 'Escape', ' ', 'End',
-'Shift') or are single characters. Points are viewport coordinates in CSS pixels.
+'Home', 'ArrowUp', 'ArrowDown', 'Shift', 'Control') or are single characters. Points are viewport coordinates in CSS pixels.
 """
 import contextlib
 import json
@@ -61,7 +61,9 @@ class Unsupported(unittest.SkipTest):
 class Selenium:
     """An engine driven by a WebDriver session of Debian's selenium."""
     KEYS = {'Tab': Keys.TAB, 'Enter': Keys.RETURN, 'NumpadEnter': Keys.ENTER,
-            'Escape': Keys.ESCAPE, ' ': Keys.SPACE, 'End': Keys.END, 'Shift': Keys.SHIFT}
+            'Escape': Keys.ESCAPE, ' ': Keys.SPACE, 'End': Keys.END, 'Home': Keys.HOME,
+            'ArrowUp': Keys.ARROW_UP, 'ArrowDown': Keys.ARROW_DOWN, 'Shift': Keys.SHIFT,
+            'Control': Keys.CONTROL}
     BUTTONS = {'left': MouseButton.LEFT, 'middle': MouseButton.MIDDLE, 'right': MouseButton.RIGHT}
     touch = True
 

@@ -175,7 +175,8 @@ class Page(unittest.TestCase):
         self.wait_until(lambda: self.box() is None and not self.js("return Module.vclBox"))
 
     # --- Input.
-    NAMED_KEYS = ('Tab', 'Enter', 'NumpadEnter', 'Escape', ' ', 'End')
+    NAMED_KEYS = ('Tab', 'Enter', 'NumpadEnter', 'Escape', ' ', 'End', 'Home', 'ArrowUp',
+                  'ArrowDown')
 
     def keys(self, *keys):
         for key in keys:
@@ -1203,6 +1204,55 @@ class Hints(Page):
         self.assertIn('Halbieren und Verdoppeln', self.engine.title())
 
 
+class ReadOnlyColumn(Page):
+    """The halving column is not edited, but keeps a caret that the keys move, as on the
+    desktop: what a screen reader follows, line by line."""
+
+    def caret(self):
+        """The line the caret is in, by its index; the number of lines after the last one;
+        None outside the column."""
+        return self.js("""const s = getSelection(), column = document.getElementById('RE');
+            if (!s.rangeCount || !column.contains(s.focusNode))
+                return null;
+            if (s.focusNode === column)
+                return s.focusOffset;
+            return [...column.children].findIndex(line => line.contains(s.focusNode));""")
+
+    def with_control(self, key):
+        self.engine.key_down('Control')
+        self.engine.press(key)
+        self.engine.key_up('Control')
+
+    def test_the_keys_move_the_caret_through_the_lines(self):
+        self.click('Button1')
+        self.wait_until(lambda: len(self.lines('RE')) == 8)
+        self.keys('Tab')
+        self.assertEqual(self.focused(), 'RE')
+        # Entered, the caret stands after the last line; Up reaches the last line first.
+        self.assertEqual(self.caret(), 8)
+        for line in range(7, -1, -1):
+            self.keys('ArrowUp')
+            self.assertEqual(self.caret(), line)
+        # At the first line Up stays in the column.
+        self.keys('ArrowUp')
+        self.assertEqual(self.caret(), 0)
+        self.keys('ArrowDown', 'ArrowDown')
+        self.assertEqual(self.caret(), 2)
+        self.with_control('End')
+        self.assertEqual(self.caret(), 8)
+        self.with_control('Home')
+        self.assertEqual(self.caret(), 0)
+        # Shift extends the selection over the lines, which stay as they are.
+        self.engine.key_down('Shift')
+        self.keys('ArrowDown', 'ArrowDown')
+        self.engine.key_up('Shift')
+        self.assertEqual(self.js("return getSelection().toString().trim().split(/\\s+/)"),
+                         worked_example.HALVING[:2])
+        self.keys('5', 'Enter')
+        self.assertEqual([line[0] for line in self.lines('RE')], worked_example.HALVING)
+        self.assertEqual(self.focused(), 'RE')
+
+
 class ScreenReader(Page):
     """What the engine gives assistive technology: in Chromium its accessibility tree, read
     through its DevTools protocol; elsewhere what the page says (the speech tier listens)."""
@@ -1298,6 +1348,45 @@ class ScreenReader(Page):
         ok = next(node for node in nodes if self.role(node) == 'button' and
                   self.name(node) == 'OK')
         self.assertEqual(ok.get("description", {}).get("value"), REFUSAL)
+
+    def test_the_box_leaves_the_page_after_the_focus_is_back(self):
+        # A screen reader that sees the focused button's box leave the page takes the focus
+        # coming back as nothing new: the box leaves only a while after the field has it. One
+        # that follows the reading point (the selection) hears the field only if the reading
+        # point left it: a key that closes the box takes it to the box's text first.
+        for name, close, moves_reading in (
+                ('Enter', lambda: self.keys('Enter'), True),
+                ('Space', lambda: self.keys(' '), True),
+                ('Esc', lambda: self.keys('Escape'), True),
+                ('a click', lambda: self.click('dialog.box .box-ok'), None)):
+            with self.subTest(name):
+                self.open()
+                self.type_refused_factor()
+                self.keys('Tab')
+                self.wait_box()
+                self.js("""window.seen = {};
+                    const box = document.querySelector('dialog.box[open]');
+                    document.addEventListener('selectionchange', () => {
+                        if (box.contains(getSelection().anchorNode))
+                            seen.read = true;
+                    });
+                    document.getElementById('Faktor_eins').addEventListener(
+                        'focus', () => seen.back = performance.now(), {once: true});
+                    new MutationObserver(() => {
+                        if (!box.isConnected && !('left' in seen))
+                            seen.left = [document.activeElement.id,
+                                         performance.now() - seen.back,
+                                         box.hasAttribute('aria-modal')];
+                    }).observe(document.body, {childList: true});""")
+                close()
+                self.wait_until(lambda: self.js("return 'left' in seen"), timeout=5)
+                focused, after, modal = self.js("return seen.left")
+                self.assertEqual(focused, 'Faktor_eins')
+                self.assertGreaterEqual(after, 100)
+                self.assertFalse(modal)
+                if moves_reading:
+                    self.assertTrue(self.js("return seen.read"), 'the reading point stayed')
+                self.assertEqual(self.value('Faktor_eins'), '')
 
 
 def open_kept(engine, url):

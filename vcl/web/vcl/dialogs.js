@@ -5,6 +5,9 @@ mergeInto(LibraryManager.library, {
     // changes: a turned tablet, a resized window, an on-screen keyboard.
     vcl_box_open__deps: ['$vclBoxGiveBack'],
     vcl_box_open: function(caption, text, error) {
+        // A box that has just closed makes room at once.
+        if (Module.vclClosedBox)
+            Module.vclClosedBox.remove();
         const box = document.createElement('dialog');
         box.className = 'box';
         // What the box shows, scaled as a whole as the window is (vcl_box_size).
@@ -41,14 +44,45 @@ mergeInto(LibraryManager.library, {
         ok.setAttribute('aria-describedby', 'box-text');
         frame.append(title, body, ok);
         box.appendChild(frame);
-        // Enter presses OK wherever the focus is in the box; Esc closes it as OK does. The box's
-        // only button keeps the focus, as on the desktop: Tab and Shift+Tab (judged by the key's
-        // code, which every engine sends) stay on it, and a press on the box or behind it does not
-        // take the focus away, so that Enter and Space still close the box.
+        // Closed, the box is no longer modal to assistive technology either.
+        const closeBox = () => {
+            box.removeAttribute('aria-modal');
+            box.close();
+        };
+        // A key that closes the box first takes the reading point (the selection) to the box's
+        // text, and the box closes once the page has told assistive technology so, a frame
+        // later. A screen reader that follows the reading point (Orca in WebKitGTK) otherwise
+        // still has it in the field the pupil typed in before the box, and takes the focus
+        // coming back there as nothing new: the pupil hears nothing.
+        let closing = false;
+        const readHere = () => getSelection().collapse(message.firstChild, 0);
+        const closeByKey = () => {
+            if (closing)
+                return;
+            closing = true;
+            readHere();
+            let done = false;
+            const close = () => {
+                if (!done && box.open)
+                    closeBox();
+                done = true;
+            };
+            requestAnimationFrame(() => setTimeout(close, 0));
+            // A page not drawn (hidden, or its frames held back) closes the box all the same.
+            setTimeout(close, 100);
+        };
+        // Enter and Space press OK wherever the focus is in the box; Esc closes it as OK does.
+        // The box's only button keeps the focus, as on the desktop: Tab and Shift+Tab (judged by
+        // the key's code, which every engine sends) stay on it, and a press on the box or behind
+        // it does not take the focus away, so that Enter and Space still close the box.
+        box.addEventListener('cancel', e => {
+            e.preventDefault();
+            closeByKey();
+        });
         box.addEventListener('keydown', e => {
-            if (e.key === 'Enter' && !e.isComposing) {
+            if ((e.key === 'Enter' || e.key === ' ') && !e.isComposing) {
                 e.preventDefault();
-                box.close();
+                closeByKey();
             } else if ((e.key === 'Tab' || e.code === 'Tab') && !e.isComposing) {
                 e.preventDefault();
                 ok.focus();
@@ -66,7 +100,9 @@ mergeInto(LibraryManager.library, {
         // The focus goes back within the press that closes the box: an engine that opens its
         // on-screen keyboard only for a focus inside the user's gesture opens it for the field.
         ok.addEventListener('click', () => {
-            box.close();
+            if (closing)
+                return;
+            closeBox();
             vclBoxGiveBack();
         });
         const fit = () => {
@@ -137,8 +173,18 @@ mergeInto(LibraryManager.library, {
         return Asyncify.handleAsync(async () => {
             const box = Module.vclBoxElement;
             await new Promise(resolve => box.addEventListener('close', resolve, {once: true}));
-            box.remove();
+            box.removeAttribute('aria-modal');
             vclBoxGiveBack();
+            // The closed box, no longer drawn, stays in the page until the focus is back where
+            // it was, and assistive technology has been told so: a screen reader that sees the
+            // focused button's box leave the page first takes the focus back silently, and the
+            // pupil hears nothing of the field.
+            Module.vclClosedBox = box;
+            setTimeout(() => {
+                box.remove();
+                if (Module.vclClosedBox === box)
+                    Module.vclClosedBox = null;
+            }, 500);
             Module.vclBoxElement = null;
             Module.vclBox = false;
             // What waited for the box (a move that was turned away) comes next.

@@ -9,6 +9,9 @@
 
 using emscripten::val;
 
+// The page's side, in richedit.js.
+extern "C" void vcl_richedit_install(emscripten::EM_VAL column);
+
 namespace vcl {
 
 namespace {
@@ -29,6 +32,7 @@ TRichEdit::TRichEdit(TWinControl *parent)
     SetElementAttribute(m_element, "role", u"textbox");
     SetElementAttribute(m_element, "aria-multiline", u"true");
     SetElementAttribute(m_element, "tabindex", u"0");
+    vcl_richedit_install(m_element.as_handle());
     SetReadOnly(false);
 }
 

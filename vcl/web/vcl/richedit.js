@@ -1,0 +1,51 @@
+// The page's side of the text columns: a read-only column keeps a caret that the keys move, as
+// on the desktop; the engines give none to text that cannot be edited, and a screen reader that
+// follows the caret reads nothing there.
+// Linked into the program as an emscripten library; the program declares each function.
+mergeInto(LibraryManager.library, {
+    vcl_richedit_install__deps: ['$Emval'],
+    vcl_richedit_install: function(handle) {
+        const column = Emval.toValue(handle);
+        const readOnly = () => column.getAttribute('contenteditable') === 'false';
+        const inside = node => !!node && column.contains(node);
+        const end = () => column.childNodes.length;
+        // Entered, the column has its caret after its last line, unless a press placed it.
+        column.addEventListener('focus', () => {
+            if (readOnly() && !inside(getSelection().focusNode))
+                getSelection().collapse(column, end());
+        });
+        const moves = {
+            ArrowUp: ['backward', 'line'],
+            ArrowDown: ['forward', 'line'],
+            ArrowLeft: ['backward', 'character'],
+            ArrowRight: ['forward', 'character'],
+            Home: ['backward', 'lineboundary'],
+            End: ['forward', 'lineboundary'],
+        };
+        column.addEventListener('keydown', e => {
+            const move = moves[e.key];
+            if (!move || !readOnly() || e.altKey || e.metaKey || e.isComposing)
+                return;
+            e.preventDefault();
+            const selection = getSelection();
+            if (!inside(selection.focusNode))
+                selection.collapse(column, end());
+            const place = (node, offset) => e.shiftKey ? selection.extend(node, offset)
+                                                       : selection.collapse(node, offset);
+            // Ctrl+Home and Ctrl+End: the column's own start and end, not the page's.
+            if (e.ctrlKey && (e.key === 'Home' || e.key === 'End'))
+                return place(column, e.key === 'Home' ? 0 : end());
+            // After the last line is a line of its own, as on the desktop: Up from there
+            // reaches the last line.
+            if (e.key === 'ArrowUp' && selection.focusNode === column &&
+                selection.focusOffset === end() && end() > 0)
+                return place(column.lastChild, 0);
+            const was = [selection.anchorNode, selection.anchorOffset, selection.focusNode,
+                         selection.focusOffset];
+            const granularity = e.ctrlKey && move[1] === 'character' ? 'word' : move[1];
+            selection.modify(e.shiftKey ? 'extend' : 'move', move[0], granularity);
+            if (!inside(selection.focusNode))
+                selection.setBaseAndExtent(...was);
+        });
+    },
+});
