@@ -327,6 +327,29 @@ PREFS
     browser=$!
     pids+=($browser)
 }
+# refuse_on_site WHERE: from the first field, which then holds 149 again.
+refuse_on_site() {
+    local where=$1 typed
+    set_mark
+    press ctrl+a
+    type_text 5000
+    press Tab
+    expect "$where: the refusal box reads its text" "Bitte nur Zahlen.*1000 eingeben" 15
+    settle
+    set_mark
+    press Return
+    expect "$where: after the box the emptied field is heard by its name" "1\\. Faktor" 15
+    settle
+    type_text 149
+    settle
+    typed=$(timeout 20 /usr/bin/python3 "$root/tests/accessible_text.py" "1. Faktor")
+    if [ "$typed" = 149 ]; then
+        pass "$where: the digits typed next go into the field"
+    else
+        fail "$where: the digits typed next did not go into the field: it holds '$typed'; heard:"
+        since_mark | sed 's/^/    | /'
+    fi
+}
 hear_site() {
     local where=$1
     echo "== the site in $where"
@@ -359,29 +382,16 @@ hear_site() {
     fi
     press shift+Tab
     settle
-    # A refusal by ear, and then the pupil types on.
+    # A refusal by ear, and then the pupil types on; at full speed too, again.
     press shift+Tab
     press shift+Tab
     settle
-    set_mark
-    press ctrl+a
-    type_text 5000
-    press Tab
-    expect "$where: the refusal box reads its text" "Bitte nur Zahlen.*1000 eingeben" 15
-    settle
-    set_mark
-    press Return
-    expect "$where: after the box the emptied field is heard by its name" "1\\. Faktor" 15
-    settle
-    type_text 149
-    settle
-    typed=$(timeout 20 /usr/bin/python3 "$root/tests/accessible_text.py" "1. Faktor")
-    if [ "$typed" = 149 ]; then
-        pass "$where: the digits typed next go into the field"
-    else
-        fail "$where: the digits typed next did not go into the field: it holds '$typed'; heard:"
-        since_mark | sed 's/^/    | /'
-    fi
+    refuse_on_site "$where"
+    touch "$scratch/fast"
+    for round in $(seq "${SPEECH_SITE_ROUNDS:-3}"); do
+        refuse_on_site "$where, at full speed, round $round"
+    done
+    rm "$scratch/fast"
     kill "$browser" 2>/dev/null
     wait "$browser" 2>/dev/null
 }
