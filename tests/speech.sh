@@ -371,15 +371,10 @@ hear_site() {
         expect "$where: the press of berechnen tells the product" "Ergebnis 3576" 15
     fi
     settle
-    # The halving column line by line, from after its last line, as on the desktop. WebKitGTK
-    # leaves what a line means out of the column's text, and Orca reads such a line as nothing.
+    # The halving column line by line, from after its last line, as on the desktop.
     press Tab
     settle
-    if [ "$where" = webkit ]; then
-        check_column_lines "$where" "not heard as not counting, nor at all"
-    else
-        check_column_lines "$where"
-    fi
+    check_column_lines "$where"
     press shift+Tab
     settle
     # A refusal by ear, and then the pupil types on; at full speed too, again.

@@ -156,8 +156,17 @@ class Page(unittest.TestCase):
         return self.js("return document.getElementById(arguments[0]).value", name)
 
     def lines(self, name):
-        return self.js("return [...document.getElementById(arguments[0]).children]"
-                       ".map(l => [l.textContent, getComputedStyle(l).color])", name)
+        """Each line as [what is seen of it, its colour]."""
+        return self.js("""return [...document.getElementById(arguments[0]).children].map(l =>
+            [[...l.childNodes].filter(n => !n.classList?.contains('remark'))
+                 .map(n => n.textContent).join(''), getComputedStyle(l).color])""", name)
+
+    def selected_lines(self):
+        """The words of what is seen selected: a line's remark is not seen."""
+        return self.js("""const held = document.createElement('div');
+            held.append(getSelection().getRangeAt(0).cloneContents());
+            held.querySelectorAll('.remark').forEach(r => r.remove());
+            return [...held.childNodes].map(n => n.textContent).join(' ').trim().split(/\\s+/)""")
 
     def box(self):
         """The open box as [caption, text, has an error icon], or None."""
@@ -1246,8 +1255,7 @@ class ReadOnlyColumn(Page):
         self.engine.key_down('Shift')
         self.keys('ArrowDown', 'ArrowDown')
         self.engine.key_up('Shift')
-        self.assertEqual(self.js("return getSelection().toString().trim().split(/\\s+/)"),
-                         worked_example.HALVING[:2])
+        self.assertEqual(self.selected_lines(), worked_example.HALVING[:2])
         self.keys('5', 'Enter')
         self.assertEqual([line[0] for line in self.lines('RE')], worked_example.HALVING)
         self.assertEqual(self.focused(), 'RE')
@@ -1306,12 +1314,44 @@ class ScreenReader(Page):
         self.assertEqual(self.text_under(nodes, self.column(nodes, 'Verdopplungsspalte')),
                          doubling)
         self.assertEqual(self.text_under(nodes, self.column(nodes, 'Summenspalte')), sums)
-        # What is seen, selected and copied is the lines alone.
-        self.assertEqual([line[0] for line in self.lines('RE')], worked_example.HALVING)
-        self.assertEqual(self.js("const s = getSelection();"
-                                 "s.selectAllChildren(document.getElementById('RE'));"
-                                 "return s.toString().replace(/\\s+/g, ' ').trim()"),
-                         ' '.join(worked_example.HALVING))
+
+    def test_what_a_line_means_is_not_seen_copied_or_dragged(self):
+        self.click('Button1')
+        self.wait_until(lambda: len(self.lines('RE3')) == 9)
+        counted = [bool(total) for total in worked_example.SUMS]
+        for name in ('RE', 'RE2', 'RE3'):
+            with self.subTest(column=name):
+                # Each line that does not count carries its remark, and nothing of it is drawn.
+                self.assertEqual(self.js("""return [...document.getElementById(arguments[0])
+                    .children].slice(0, arguments[1]).map(l => {
+                        const r = l.querySelector('.remark');
+                        if (!r) return null;
+                        const box = r.getBoundingClientRect();
+                        return [r.textContent.endsWith(arguments[2]),
+                                box.width * box.height <= 1,
+                                getComputedStyle(r).clipPath !== 'none']; })""",
+                                         name, len(counted), NOT_COUNTING),
+                                 [None if c else [True, True, True]
+                                  for c in counted][:len(self.lines(name))])
+                # Copying, cutting or dragging the whole column gives its lines alone.
+                shown = '\n'.join(line for line, _ in self.lines(name))
+                self.assertEqual(self.js("""const column = document.getElementById(arguments[0]);
+                    getSelection().selectAllChildren(column);
+                    const e = new DragEvent('dragstart', {dataTransfer: new DataTransfer(),
+                                                          bubbles: true, cancelable: true});
+                    column.firstChild.firstChild.dispatchEvent(e);
+                    return e.dataTransfer.getData('text/plain')""", name), shown)
+                for kind in ('copy', 'cut'):
+                    self.assertEqual(self.js("""const column = document.getElementById(
+                            arguments[0]);
+                        getSelection().selectAllChildren(column);
+                        const e = new ClipboardEvent(arguments[1], {clipboardData:
+                            new DataTransfer(), bubbles: true, cancelable: true});
+                        column.dispatchEvent(e);
+                        return e.clipboardData.getData('text/plain')""", name, kind), shown)
+                # A cut takes the lines out of an editable column only.
+                left = ''.join(line for line, _ in self.lines(name))
+                self.assertEqual(left, shown.replace('\n', '') if name == 'RE' else '')
 
     def test_the_window_is_a_region_named_by_its_caption(self):
         nodes = self.tree()

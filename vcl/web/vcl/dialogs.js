@@ -61,11 +61,9 @@ mergeInto(LibraryManager.library, {
                 return;
             closing = true;
             readHere();
-            let done = false;
             const close = () => {
-                if (!done && box.open)
+                if (box.open)
                     closeBox();
-                done = true;
             };
             requestAnimationFrame(() => setTimeout(close, 0));
             // A page not drawn (hidden, or its frames held back) closes the box all the same.

@@ -61,15 +61,23 @@ void TRichEdit::AddLine(const String &Text)
     // In forced colours the page's style gives it the theme's colour for what it is.
     if (ThemeLine(m_color) == TThemeLine::Distinct)
         line.set("className", val("distinct"));
-    // What the line means is read with it, after its text; the page's style makes it text that
-    // only assistive technology has.
-    const String remark = LineRemark ? LineRemark(Text, m_color) : String();
-    if (!remark.empty())
-        line.call<void>("setAttribute", val("data-remark"), val(RemarkSuffix(Text, remark)));
     if (Text.empty())
         line.call<void>("appendChild", document.call<val>("createElement", val("br")));
     else
         line.set("textContent", val(Text));
+    // What the line means is read with it, after its text, as text of its own that the page's
+    // style hides from view, selection and copy: an engine leaves alternative text of the style
+    // out of a text box's text, so only real text reaches every screen reader.
+    const String remark = LineRemark ? LineRemark(Text, m_color) : String();
+    if (!remark.empty()) {
+        val told = document.call<val>("createElement", val("span"));
+        told.set("className", val("remark"));
+        // Not a place to type in an editable column.
+        told.call<void>("setAttribute", val("contenteditable"), val("false"));
+        told.set("textContent", val(RemarkSuffix(Text, remark)));
+        // On an empty line, before the break that gives the line its height.
+        line.call<void>("insertBefore", told, Text.empty() ? line["firstChild"] : val::null());
+    }
     m_element.call<void>("appendChild", line);
     if (document["activeElement"] == m_element) {
         // The caret ends after the line, as typing goes on there.
@@ -81,13 +89,21 @@ void TRichEdit::AddLine(const String &Text)
 
 String TRichEdit::Text() const
 {
+    // A line's remark is not its text.
     String text;
     val lines = m_element["childNodes"];
     const int count = lines["length"].as<int>();
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             text += u'\n';
-        text += lines[i]["textContent"].as<String>();
+        val parts = lines[i]["childNodes"];
+        const int length = parts["length"].as<int>();
+        for (int j = 0; j < length; ++j) {
+            val part = parts[j];
+            val classes = part["classList"];
+            if (classes.isUndefined() || !classes.call<bool>("contains", val("remark")))
+                text += part["textContent"].as<String>();
+        }
     }
     return text;
 }

@@ -47,5 +47,29 @@ mergeInto(LibraryManager.library, {
             if (!inside(selection.focusNode))
                 selection.setBaseAndExtent(...was);
         });
+        // What is copied or dragged is what is seen: a line's remark stays behind.
+        const carry = (e, data) => {
+            const selection = getSelection();
+            if (!selection.rangeCount || !inside(selection.anchorNode))
+                return;
+            const held = document.createElement('div');
+            for (let i = 0; i < selection.rangeCount; ++i)
+                held.append(selection.getRangeAt(i).cloneContents());
+            const remarks = held.querySelectorAll('.remark');
+            if (!remarks.length)
+                return;
+            remarks.forEach(remark => remark.remove());
+            // Only the plain text: the page's own markup would show the remark elsewhere.
+            data.clearData();
+            data.setData('text/plain', [...held.childNodes].map(n => n.textContent).join('\n'));
+            if (e.type === 'dragstart')
+                return;
+            e.preventDefault();
+            if (e.type === 'cut' && !readOnly())
+                selection.deleteFromDocument();
+        };
+        column.addEventListener('copy', e => carry(e, e.clipboardData));
+        column.addEventListener('cut', e => carry(e, e.clipboardData));
+        column.addEventListener('dragstart', e => carry(e, e.dataTransfer));
     },
 });
