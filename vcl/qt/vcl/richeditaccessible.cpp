@@ -2,6 +2,7 @@
 #include "vcl/richeditaccessible.h"
 
 #include "vcl/form.h"
+#include "vcl/core/spokentext.h"
 #include "vcl/richedit.h"
 
 #include <QScrollBar>
@@ -10,6 +11,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <vector>
 
 namespace vcl {
 
@@ -41,23 +43,10 @@ TRichEdit *TRichEditAccessible::column() const
 
 QString TRichEditAccessible::spoken(TSpokenLines *lines) const
 {
-    const QTextDocument *document = column()->document();
-    QString text;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const QString shown = block.text();
-        // The place after the last line's break is no line.
-        const bool last = !block.next().isValid();
-        const QString suffix =
-            last && shown.isEmpty() && block != document->begin()
-                ? QString()
-                : RemarkSuffix(shown, column()->Remark(shown, lineColour(block)));
-        text += shown + suffix;
-        if (!last)
-            text += QLatin1Char('\n');
-        if (lines)
-            lines->Add(static_cast<int>(shown.size()), static_cast<int>(suffix.size()));
-    }
-    return text;
+    std::vector<TColumnLine<QString>> shown;
+    for (QTextBlock block = column()->document()->begin(); block.isValid(); block = block.next())
+        shown.push_back({block.text(), column()->Remark(block.text(), lineColour(block))});
+    return SpokenText(shown, lines);
 }
 
 int TRichEditAccessible::shownOffset(int spokenOffset) const
