@@ -81,11 +81,8 @@ TEST(SpokenText, EachLineIsFollowedByWhatItMeansAndThePlaceAfterTheLastBreakByNo
 {
     const std::u16string notCounting = u"zählt nicht";
     using Line = TColumnLine<std::u16string>;
-    const std::vector<Line> lines{{u"149", u""},
-                                  {u"", notCounting},
-                                  {u"3576", u""},
-                                  {u"====", u""},
-                                  {u"", notCounting}};
+    const std::vector<Line> lines{
+        {u"149", u""}, {u"", notCounting}, {u"3576", u""}, {u"====", u""}, {u"", notCounting}};
     TSpokenLines map;
     EXPECT_EQ(SpokenText(lines, &map), u"149\nzählt nicht\n3576\n====\n");
     EXPECT_EQ(map.Spoken(4), 4);
@@ -125,15 +122,16 @@ TEST_P(TextUnits, EveryPlaceFindsTheUnitItIsInAndItsNeighbours)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, TextUnits,
-    testing::Values(Moves{"Word", TTextUnit::Word, {0, 4, 8, 14, 20, 23}},
-                    Moves{"Line", TTextUnit::Line, {0, 4, 20, 23}},
-                    Moves{"Document", TTextUnit::Document, {0, 23}},
-                    Moves{"Character",
-                          TTextUnit::Character,
-                          {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                           12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}}),
-    [](const testing::TestParamInfo<Moves> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Units, TextUnits,
+                         testing::Values(Moves{"Word", TTextUnit::Word, {0, 4, 8, 14, 20, 23}},
+                                         Moves{"Line", TTextUnit::Line, {0, 4, 20, 23}},
+                                         Moves{"Document", TTextUnit::Document, {0, 23}},
+                                         Moves{"Character",
+                                               TTextUnit::Character,
+                                               {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                                12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}}),
+                         [](const testing::TestParamInfo<Moves> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

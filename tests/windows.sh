@@ -61,7 +61,7 @@ open_display 1024x768
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 prefix=$PWD/build/windows/wine
 wine_run() { tests/wine.sh "$prefix" "$@"; }
-probe() { wine_run "$PWD/build/windows/tests/probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
+probe() { timeout 60 tests/wine.sh "$prefix" "$PWD/build/windows/tests/probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
 
 # --- The unit tests under Wine.
 if ctest --preset windows >"$scratch/ctest.log" 2>&1; then
@@ -130,6 +130,7 @@ expect "start: the first field" "$(probe text Faktor_eins)" "$FACTOR_ONE"
 # reader's first question loads it.
 sleep 1
 expect "start: the accessibility library is not loaded" "$(probe loaded oleacc.dll)" "not loaded"
+expect "start: UI Automation is not loaded" "$(probe loaded uiautomationcore.dll)" "not loaded"
 expect "a screen reader's first question is answered" "$(probe ask Faktor_eins)" answered
 expect "after the first question the names are given" "$(probe loaded oleacc.dll)" loaded
 # --- The worked example, by a click, and its colours.
@@ -137,6 +138,9 @@ click Button1
 expect "worked example: halving column" "$(probe text RE)" "$HALVING|"
 expect "worked example: doubling column" "$(probe text RE2)" "$DOUBLING|"
 expect "worked example: sum column" "$(probe text RE3)" "$SUMS|"
+# The columns answer UI Automation themselves, so that each line is read with what it means.
+expect "worked example: UI Automation reads the halving column from its own provider" \
+    "$(probe automation RE)" "Halbierungsspalte|50004"
 import -window root "$scratch/screen.png"
 # The window alone, as the README shows it.
 [ -n "${SCREENSHOT_DIR:-}" ] && import -window "$win" "$SCREENSHOT_DIR/windows-worked-example.png"

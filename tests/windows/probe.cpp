@@ -4,10 +4,13 @@
 //        | rect NAME | press NAME
 //        | settext NAME TEXT | setfocus NAME | sendpress NAME | sendtext NAME TEXT
 //        | pushed NAME | selection NAME | dialog TITLE | loaded LIBRARY | ask NAME
+//        | automation NAME
 // NAME is a control's name in the form description: Faktor_eins, Faktor_zwei, Button1, RE, RE2,
 // RE3. Prints the answer on one line; exits 1 when the window or the control is not there.
 #include <windows.h>
 
+#include <objbase.h>
+#include <oleauto.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
@@ -251,6 +254,44 @@ int main(int argc, char *argv[])
         const bool answered = SendMessageTimeoutW(target, WM_GETOBJECT, 0, OBJID_CLIENT,
                                                   SMTO_NORMAL, 5000, &result) != 0;
         std::puts(answered ? "answered" : "no answer");
+    } else if (command == "automation") {
+        // What a UI Automation client in another process reads of the control: its name and
+        // its control type. (Wine's client reads no text pattern.)
+        using NodeFromHandle = HRESULT(WINAPI *)(HWND, void **);
+        using GetProperty = HRESULT(WINAPI *)(void *, int, VARIANT *);
+        using NodeRelease = BOOL(WINAPI *)(void *);
+        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        HMODULE core = LoadLibraryW(L"uiautomationcore.dll");
+        const auto find = [core](const char *name) {
+            return reinterpret_cast<void (*)()>(core ? GetProcAddress(core, name) : nullptr);
+        };
+        const auto fromHandle = reinterpret_cast<NodeFromHandle>(find("UiaNodeFromHandle"));
+        const auto property = reinterpret_cast<GetProperty>(find("UiaGetPropertyValue"));
+        const auto release = reinterpret_cast<NodeRelease>(find("UiaNodeRelease"));
+        void *node = nullptr;
+        if (!fromHandle || !property || !release || FAILED(fromHandle(target, &node)) || !node) {
+            std::puts("no node");
+            return 1;
+        }
+        std::string answer;
+        for (const int id : {30005, 30003}) {
+            VARIANT value{};
+            if (!answer.empty())
+                answer += '|';
+            if (FAILED(property(node, id, &value)))
+                answer += "(failed)";
+            else if (value.vt == VT_BSTR)
+                answer += utf8(value.bstrVal ? value.bstrVal : L"");
+            else if (value.vt == VT_I4)
+                answer += std::to_string(value.lVal);
+            else if (value.vt == VT_BOOL)
+                answer += value.boolVal ? "true" : "false";
+            else
+                answer += "(none)";
+            VariantClear(&value);
+        }
+        release(node);
+        std::puts(answer.c_str());
     } else if (command == "press") {
         // What an assistive technology's "press" does to a button.
         PostMessageW(target, BM_CLICK, 0, 0);

@@ -6,7 +6,9 @@
 #include "vcl/edit.h"
 #include "vcl/label.h"
 #include "vcl/richedit.h"
+#include "vcl/textprovider.h"
 #include "window/rechenblatt.h"
+#include "worked_example.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -14,9 +16,12 @@
 #include <oleacc.h>
 #include <richedit.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 using namespace vcl;
 
@@ -136,11 +141,39 @@ HRESULT WINAPI recordNotification(const IUnknown *provider, int kind, int proces
     return S_OK;
 }
 
+// The provider each window last gave UI Automation's core, and the events raised for them.
+std::map<HWND, IRawElementProviderSimple *> s_providers;
+std::vector<std::pair<const IRawElementProviderSimple *, int>> s_events;
+
+LRESULT WINAPI recordProvider(HWND window, WPARAM, LPARAM, IRawElementProviderSimple *provider)
+{
+    if (!provider)
+        return 0;
+    provider->AddRef();
+    if (IRawElementProviderSimple *before = std::exchange(s_providers[window], provider))
+        before->Release();
+    return 0;
+}
+
+HRESULT WINAPI recordEvent(IRawElementProviderSimple *provider, int event)
+{
+    s_events.emplace_back(provider, event);
+    return S_OK;
+}
+
 FARPROC WINAPI lookUp(HMODULE library, LPCSTR name)
 {
-    if (HIWORD(reinterpret_cast<ULONG_PTR>(name)) &&
-        lstrcmpA(name, "UiaRaiseNotificationEvent") == 0)
-        return reinterpret_cast<FARPROC>(reinterpret_cast<ULONG_PTR>(&recordNotification));
+    const auto answer = [](auto *function) {
+        return reinterpret_cast<FARPROC>(reinterpret_cast<ULONG_PTR>(function));
+    };
+    if (HIWORD(reinterpret_cast<ULONG_PTR>(name))) {
+        if (lstrcmpA(name, "UiaRaiseNotificationEvent") == 0)
+            return answer(&recordNotification);
+        if (lstrcmpA(name, "UiaReturnRawElementProvider") == 0)
+            return answer(&recordProvider);
+        if (lstrcmpA(name, "UiaRaiseAutomationEvent") == 0)
+            return answer(&recordEvent);
+    }
     return s_getProcAddress(library, name);
 }
 
@@ -196,6 +229,303 @@ TEST(NameService, IsHadOnAThreadInTheMultithreadedApartment)
     });
     other.join();
     EXPECT_TRUE(had);
+}
+
+// What UI Automation reads of the columns after the worked example, through the text pattern
+// of each column's provider, as UI Automation's core calls it.
+class Read : public Shown
+{
+protected:
+    void SetUp() override
+    {
+        Shown::SetUp();
+        ASSERT_TRUE(s_lookUpReplaced);
+        SendMessageW(form.Button1->Handle(), BM_CLICK, 0, 0);
+        processFor(100);
+    }
+    void TearDown() override
+    {
+        for (auto &[window, provider] : s_providers)
+            provider->Release();
+        s_providers.clear();
+        s_events.clear();
+        Shown::TearDown();
+    }
+
+    // The column's provider, asked for as UI Automation asks.
+    static IRawElementProviderSimple *providerOf(const TRichEdit *column)
+    {
+        SendMessageW(column->Handle(), WM_GETOBJECT, 0, static_cast<LPARAM>(UiaRootObjectId));
+        return s_providers[column->Handle()];
+    }
+    // Its text pattern, or nullptr.
+    static std::unique_ptr<uia::ITextProvider, void (*)(uia::ITextProvider *)>
+    textOf(const TRichEdit *column)
+    {
+        uia::ITextProvider *text = nullptr;
+        IUnknown *pattern = nullptr;
+        if (IRawElementProviderSimple *provider = providerOf(column);
+            provider && SUCCEEDED(provider->GetPatternProvider(uia::TextPatternId, &pattern)) &&
+            pattern) {
+            pattern->QueryInterface(uia::IID_ITextProvider, reinterpret_cast<void **>(&text));
+            pattern->Release();
+        }
+        return {text, [](uia::ITextProvider *t) {
+                    if (t)
+                        t->Release();
+                }};
+    }
+    static std::wstring textOf(uia::ITextRangeProvider *range)
+    {
+        BSTR text = nullptr;
+        if (FAILED(range->GetText(-1, &text)) || !text)
+            return L"(no text)";
+        std::wstring result(text, SysStringLen(text));
+        SysFreeString(text);
+        return result;
+    }
+    // The one range of an array of ranges (the selection, say).
+    static uia::ITextRangeProvider *onlyRange(SAFEARRAY *ranges)
+    {
+        LONG index = 0;
+        IUnknown *first = nullptr;
+        uia::ITextRangeProvider *range = nullptr;
+        if (ranges && ranges->rgsabound[0].cElements == 1 &&
+            SUCCEEDED(SafeArrayGetElement(ranges, &index, &first)) && first) {
+            first->QueryInterface(uia::IID_ITextRangeProvider, reinterpret_cast<void **>(&range));
+            first->Release();
+        }
+        if (ranges)
+            SafeArrayDestroy(ranges);
+        return range;
+    }
+
+    // Each line as heard: its text, then ", zählt nicht" where its row does not count.
+    static std::vector<std::wstring> heardLines(const char *column)
+    {
+        const std::vector<std::string> sums = fixture::Lines(fixture::Sums);
+        std::vector<std::wstring> lines;
+        const std::vector<std::string> shown = fixture::Lines(column);
+        for (std::size_t row = 0; row < shown.size(); ++row) {
+            const std::wstring text = FromUtf8(shown[row]);
+            const bool counts = row >= sums.size() || !sums[row].empty();
+            lines.push_back(counts         ? text
+                            : text.empty() ? L"zählt nicht"
+                                           : text + L", zählt nicht");
+        }
+        return lines;
+    }
+};
+
+TEST_F(Read, EachColumnIsReadWithWhatItsLinesMean)
+{
+    const struct
+    {
+        const TRichEdit *column;
+        const char *lines;
+    } columns[] = {
+        {form.RE, fixture::Halving}, {form.RE2, fixture::Doubling}, {form.RE3, fixture::Sums}};
+    for (const auto &[column, lines] : columns) {
+        const auto text = textOf(column);
+        ASSERT_TRUE(text) << "no text pattern";
+        uia::ITextRangeProvider *document = nullptr;
+        ASSERT_HRESULT_SUCCEEDED(text->get_DocumentRange(&document));
+        std::wstring heard;
+        for (const std::wstring &line : heardLines(lines))
+            heard += line + L"\n";
+        EXPECT_EQ(textOf(document), heard);
+        document->Release();
+    }
+}
+
+// Arrowing up the halving column from after its last line, as a screen reader follows the
+// caret: each line is heard whole, with its meaning, and the first line is the last one.
+TEST_F(Read, ALineAtATimeFromTheCaretUp)
+{
+    const auto text = textOf(form.RE);
+    ASSERT_TRUE(text);
+    SAFEARRAY *selection = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(text->GetSelection(&selection));
+    uia::ITextRangeProvider *caret = onlyRange(selection);
+    ASSERT_NE(caret, nullptr);
+    EXPECT_EQ(textOf(caret), L"");
+    const std::vector<std::wstring> lines = heardLines(fixture::Halving);
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        int moved = 0;
+        ASSERT_HRESULT_SUCCEEDED(caret->Move(uia::TextUnit_Line, -1, &moved));
+        EXPECT_EQ(moved, -1);
+        uia::ITextRangeProvider *whole = nullptr;
+        ASSERT_HRESULT_SUCCEEDED(caret->Clone(&whole));
+        whole->ExpandToEnclosingUnit(uia::TextUnit_Line);
+        EXPECT_EQ(textOf(whole), *line + L"\n");
+        whole->Release();
+    }
+    int moved = 0;
+    caret->Move(uia::TextUnit_Line, -1, &moved);
+    EXPECT_EQ(moved, 0) << "moved before the first line";
+    // Word by word through a line that does not count.
+    caret->Move(uia::TextUnit_Line, 1, &moved);
+    std::vector<std::wstring> words;
+    for (int i = 0; i < 4; ++i) {
+        uia::ITextRangeProvider *word = nullptr;
+        caret->Clone(&word);
+        word->ExpandToEnclosingUnit(uia::TextUnit_Word);
+        words.push_back(textOf(word));
+        word->Release();
+        caret->Move(uia::TextUnit_Word, 1, &moved);
+    }
+    EXPECT_EQ(words, (std::vector<std::wstring>{L"74, ", L"zählt ", L"nicht\n", L"37\n"}));
+    caret->Release();
+}
+
+TEST_F(Read, EachLineHasItsColourAndEachColumnSaysWhetherItCanBeEdited)
+{
+    const auto text = textOf(form.RE);
+    ASSERT_TRUE(text);
+    uia::ITextRangeProvider *range = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(text->get_DocumentRange(&range));
+    VARIANT value{};
+    // The whole column has lines of two colours.
+    ASSERT_HRESULT_SUCCEEDED(range->GetAttributeValue(uia::ForegroundColorAttributeId, &value));
+    EXPECT_EQ(value.vt, VT_UNKNOWN);
+    VariantClear(&value);
+    const std::vector<std::string> colours = fixture::Lines(fixture::Colours);
+    int moved = 0;
+    range->MoveEndpointByRange(uia::TextPatternRangeEndpoint_End, range,
+                               uia::TextPatternRangeEndpoint_Start);
+    for (const std::string &colour : colours) {
+        range->ExpandToEnclosingUnit(uia::TextUnit_Line);
+        ASSERT_HRESULT_SUCCEEDED(range->GetAttributeValue(uia::ForegroundColorAttributeId, &value));
+        EXPECT_EQ(value.vt, VT_I4);
+        EXPECT_EQ(value.lVal, colour == "red" ? RGB(255, 0, 0) : RGB(0, 0, 0)) << textOf(range);
+        range->Move(uia::TextUnit_Line, 1, &moved);
+    }
+    range->GetAttributeValue(uia::IsReadOnlyAttributeId, &value);
+    EXPECT_EQ(value.vt, VT_BOOL);
+    EXPECT_EQ(value.boolVal, VARIANT_TRUE);
+    range->Release();
+
+    const auto editable = textOf(form.RE2);
+    ASSERT_TRUE(editable);
+    ASSERT_HRESULT_SUCCEEDED(editable->get_DocumentRange(&range));
+    range->GetAttributeValue(uia::IsReadOnlyAttributeId, &value);
+    EXPECT_EQ(value.boolVal, VARIANT_FALSE);
+    // Nothing else is claimed.
+    range->GetAttributeValue(40001 /* font name */, &value);
+    EXPECT_EQ(value.vt, VT_UNKNOWN);
+    VariantClear(&value);
+    range->Release();
+}
+
+TEST_F(Read, TheNameAndTheHintAreTheColumnsAndItIsAnEditField)
+{
+    IRawElementProviderSimple *provider = providerOf(form.RE3);
+    ASSERT_NE(provider, nullptr);
+    VARIANT value{};
+    provider->GetPropertyValue(uia::NamePropertyId, &value);
+    ASSERT_EQ(value.vt, VT_BSTR);
+    EXPECT_STREQ(value.bstrVal, L"Summenspalte");
+    VariantClear(&value);
+    provider->GetPropertyValue(uia::HelpTextPropertyId, &value);
+    ASSERT_EQ(value.vt, VT_BSTR);
+    EXPECT_STREQ(value.bstrVal, L"Summations - Feld");
+    VariantClear(&value);
+    provider->GetPropertyValue(uia::ControlTypePropertyId, &value);
+    EXPECT_EQ(value.vt, VT_I4);
+    EXPECT_EQ(value.lVal, uia::EditControlTypeId);
+    IRawElementProviderSimple *host = nullptr;
+    EXPECT_HRESULT_SUCCEEDED(provider->get_HostRawElementProvider(&host));
+    if (host)
+        host->Release();
+}
+
+// A place inside a line's meaning stands for the end of the line's text on the screen; the
+// selection the control has is told in the spoken text.
+TEST_F(Read, ASelectionGoesToWhereItStandsOnTheScreen)
+{
+    const auto text = textOf(form.RE);
+    ASSERT_TRUE(text);
+    uia::ITextRangeProvider *found = nullptr;
+    uia::ITextRangeProvider *document = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(text->get_DocumentRange(&document));
+    BSTR sought = SysAllocString(L"zählt");
+    ASSERT_HRESULT_SUCCEEDED(document->FindText(sought, FALSE, FALSE, &found));
+    SysFreeString(sought);
+    ASSERT_NE(found, nullptr);
+    ASSERT_HRESULT_SUCCEEDED(found->Select());
+    CHARRANGE selection{};
+    SendMessageW(form.RE->Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    EXPECT_EQ(selection.cpMin, 6); // after "149\r74"
+    EXPECT_EQ(selection.cpMax, 6);
+    found->Release();
+    // The line "37" selected in the control is the line "37" told.
+    CHARRANGE line{7, 9};
+    SendMessageW(form.RE->Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&line));
+    SAFEARRAY *ranges = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(text->GetSelection(&ranges));
+    uia::ITextRangeProvider *selected = onlyRange(ranges);
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(textOf(selected), L"37");
+    SAFEARRAY *rectangles = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(selected->GetBoundingRectangles(&rectangles));
+    ASSERT_NE(rectangles, nullptr);
+    EXPECT_EQ(rectangles->rgsabound[0].cElements, 4U) << "one rectangle";
+    SafeArrayDestroy(rectangles);
+    selected->Release();
+    document->Release();
+}
+
+// Who listens hears the caret move and the text change, from a column UI Automation asked for.
+TEST_F(Read, TheCaretAndTheTextAreToldAsTheyChange)
+{
+    IRawElementProviderSimple *provider = providerOf(form.RE2);
+    ASSERT_NE(provider, nullptr);
+    s_events.clear();
+    const auto told = [](const IRawElementProviderSimple *source, int event) {
+        return std::count(s_events.begin(), s_events.end(), std::make_pair(source, event));
+    };
+    CHARRANGE start{0, 0};
+    SendMessageW(form.RE2->Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&start));
+    EXPECT_EQ(told(provider, uia::TextSelectionChangedEventId), 1);
+    EXPECT_EQ(told(provider, uia::TextChangedEventId), 0);
+    SendMessageW(form.Button1->Handle(), BM_CLICK, 0, 0);
+    processFor(100);
+    EXPECT_GE(told(provider, uia::TextChangedEventId), 1);
+    // The columns nobody asked for tell nothing.
+    for (const auto &[source, event] : s_events)
+        EXPECT_EQ(source, provider);
+}
+
+// Gone with its window, the provider answers that its element is no longer there.
+TEST(Automation, AProviderOutlivingItsColumnAnswersThatItIsGone)
+{
+    ASSERT_TRUE(s_lookUpReplaced);
+    IRawElementProviderSimple *provider = nullptr;
+    uia::ITextRangeProvider *range = nullptr;
+    {
+        TRechenblatt form;
+        form.Show(SW_SHOWNORMAL);
+        processFor(100);
+        SendMessageW(form.RE->Handle(), WM_GETOBJECT, 0, static_cast<LPARAM>(UiaRootObjectId));
+        provider = std::exchange(s_providers[form.RE->Handle()], nullptr);
+        s_providers.erase(form.RE->Handle());
+        ASSERT_NE(provider, nullptr);
+        IUnknown *pattern = nullptr;
+        provider->GetPatternProvider(uia::TextPatternId, &pattern);
+        ASSERT_NE(pattern, nullptr);
+        uia::ITextProvider *text = nullptr;
+        pattern->QueryInterface(uia::IID_ITextProvider, reinterpret_cast<void **>(&text));
+        pattern->Release();
+        ASSERT_NE(text, nullptr);
+        text->get_DocumentRange(&range);
+        text->Release();
+    }
+    IUnknown *pattern = nullptr;
+    EXPECT_EQ(provider->GetPatternProvider(uia::TextPatternId, &pattern), uia::ElementNotAvailable);
+    BSTR text = nullptr;
+    EXPECT_EQ(range->GetText(-1, &text), uia::ElementNotAvailable);
+    range->Release();
+    provider->Release();
 }
 
 } // namespace

@@ -51,7 +51,9 @@ template <class Text> bool BeginsUnit(const Text &text, int Offset, TTextUnit Un
         return true;
     const auto before = text[static_cast<std::size_t>(Offset - 1)];
     const auto at = text[static_cast<std::size_t>(Offset)];
-    const auto space = [](auto c) { return c == u' ' || c == u'\n' || c == u'\t'; };
+    const auto space = [](auto c) {
+        return c == u' ' || c == u'\n' || c == u'\t';
+    };
     switch (Unit) {
     case TTextUnit::Character:
         return true;

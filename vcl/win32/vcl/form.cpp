@@ -2,13 +2,16 @@
 #include "vcl/form.h"
 
 #include "vcl/application.h"
+#include "vcl/automation.h"
 #include "vcl/button.h"
 #include "vcl/core/placement.h"
 #include "vcl/formscreen.h"
 
 #include <oleacc.h>
+#include <uiautomationcore.h>
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -271,42 +274,24 @@ void TForm::Announce(const String &Text)
 {
     if (!m_namesPublished)
         return;
-    // Looked up at the first announcement, from the system folder; where the system has no
-    // notifications, nothing is told.
-    using HostProvider = HRESULT(WINAPI *)(HWND, IUnknown **);
-    using RaiseNotification = HRESULT(WINAPI *)(IUnknown *, int, int, BSTR, BSTR);
-    using AllocString = BSTR(WINAPI *)(const OLECHAR *);
-    using FreeString = void(WINAPI *)(BSTR);
-    static const HMODULE automation = LoadSystemLibrary(L"uiautomationcore.dll");
-    static const HMODULE automationStrings = LoadSystemLibrary(L"oleaut32.dll");
-    if (!automation || !automationStrings)
-        return;
-    const auto find = [](HMODULE library, const char *name) {
-        return reinterpret_cast<void (*)()>(GetProcAddress(library, name));
-    };
-    static const auto hostProvider =
-        reinterpret_cast<HostProvider>(find(automation, "UiaHostProviderFromHwnd"));
-    static const auto raise =
-        reinterpret_cast<RaiseNotification>(find(automation, "UiaRaiseNotificationEvent"));
-    static const auto allocString =
-        reinterpret_cast<AllocString>(find(automationStrings, "SysAllocString"));
-    static const auto freeString =
-        reinterpret_cast<FreeString>(find(automationStrings, "SysFreeString"));
-    if (!hostProvider || !raise || !allocString || !freeString)
+    // Where the system has no notifications, nothing is told.
+    const TAutomationCalls *calls = AutomationCalls();
+    if (!calls || !calls->RaiseNotificationEvent)
         return;
     // From the control the screen reader is on: it speaks the notification there.
     HWND source = GetFocus();
     if (!source || (source != m_handle && !IsChild(m_handle, source)))
         source = m_handle;
-    IUnknown *provider = nullptr;
-    if (FAILED(hostProvider(source, &provider)) || !provider)
+    IRawElementProviderSimple *provider = nullptr;
+    if (FAILED(calls->HostProviderFromHwnd(source, &provider)) || !provider)
         return;
-    BSTR text = allocString(Text.c_str());
-    BSTR activity = allocString(L"Rechenblatt.Announcement");
-    raise(provider, NotificationKindActionCompleted, NotificationProcessingMostRecent, text,
-          activity);
-    freeString(activity);
-    freeString(text);
+    static constexpr wchar_t Activity[] = L"Rechenblatt.Announcement";
+    BSTR text = calls->SysAllocStringLen(Text.c_str(), static_cast<UINT>(Text.size()));
+    BSTR activity = calls->SysAllocStringLen(Activity, static_cast<UINT>(std::size(Activity) - 1));
+    calls->RaiseNotificationEvent(provider, NotificationKindActionCompleted,
+                                  NotificationProcessingMostRecent, text, activity);
+    calls->SysFreeString(activity);
+    calls->SysFreeString(text);
     provider->Release();
 }
 

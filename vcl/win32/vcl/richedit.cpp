@@ -1,13 +1,18 @@
 // A multi-line text column with coloured lines.
 #include "vcl/richedit.h"
 
+#include "vcl/automation.h"
 #include "vcl/contextmenu.h"
 #include "vcl/core/columncolours.h"
+#include "vcl/core/spokentext.h"
 #include "vcl/form.h"
+#include "vcl/richeditautomation.h"
 
 #include <richedit.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace vcl {
 
@@ -16,6 +21,11 @@ TRichEdit::TRichEdit(TWinControl *parent)
     CreateControl(parent->Form(), MSFTEDIT_CLASS,
                   WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_RIGHT | ES_AUTOVSCROLL,
                   WS_EX_CLIENTEDGE);
+}
+
+TRichEdit::~TRichEdit()
+{
+    giveUpAutomation();
 }
 
 void TRichEdit::HandleCreated()
@@ -143,7 +153,31 @@ void TRichEdit::recolourLines()
 
 LRESULT TRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const LRESULT result = handle(message, wParam, lParam);
+    if (m_automation)
+        tellChanges();
+    return result;
+}
+
+LRESULT TRichEdit::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
     switch (message) {
+    case WM_GETOBJECT:
+        // UI Automation asks for the column's provider: ours, which reads each line with what
+        // it means. Active Accessibility gets the control's own answer.
+        if (static_cast<LONG>(lParam) == static_cast<LONG>(uia::RootObjectId)) {
+            if (const TAutomationCalls *calls = AutomationCalls()) {
+                if (!m_automation) {
+                    m_automation = new TRichEditAutomation(this);
+                    tellChanges();
+                }
+                return calls->ReturnRawElementProvider(m_handle, wParam, lParam, m_automation);
+            }
+        }
+        break;
+    case WM_DESTROY:
+        giveUpAutomation();
+        break;
     case WM_CONTEXTMENU:
         ShowEditingMenu(m_handle, lParam, (GetWindowLongW(m_handle, GWL_STYLE) & ES_READONLY) == 0);
         return 0;
@@ -171,6 +205,77 @@ LRESULT TRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return DefaultHandling(message, wParam, lParam);
+}
+
+void TRichEdit::giveUpAutomation()
+{
+    if (!m_automation)
+        return;
+    // UI Automation lets go of the window's providers, and ours answers no more.
+    if (const TAutomationCalls *calls = AutomationCalls(); calls && m_handle)
+        calls->ReturnRawElementProvider(m_handle, 0, 0, nullptr);
+    m_automation->Disconnect();
+    m_automation->Release();
+    m_automation = nullptr;
+}
+
+void TRichEdit::tellChanges()
+{
+    // Asked of the control itself, past this handling.
+    CHARRANGE selection{};
+    DefaultHandling(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    const LRESULT length = DefaultHandling(WM_GETTEXTLENGTH, 0, 0);
+    const bool textChanged = length != m_toldLength;
+    const bool selectionChanged =
+        selection.cpMin != m_toldSelection.cpMin || selection.cpMax != m_toldSelection.cpMax;
+    m_toldLength = length;
+    m_toldSelection = selection;
+    if (textChanged)
+        m_automation->Raise(uia::TextChangedEventId);
+    if (selectionChanged)
+        m_automation->Raise(uia::TextSelectionChangedEventId);
+}
+
+String TRichEdit::Spoken(TSpokenLines *Lines) const
+{
+    const String text = Text();
+    std::vector<TColumnLine<String>> lines;
+    std::size_t start = 0;
+    for (std::size_t line = 0;; ++line) {
+        const std::size_t end = text.find(L'\n', start);
+        String shown = text.substr(start, end == String::npos ? String::npos : end - start);
+        const TColor colour = line < m_written.size() ? m_written[line] : clBlack;
+        String remark = LineRemark ? LineRemark(shown, colour) : String();
+        lines.push_back({std::move(shown), std::move(remark)});
+        if (end == String::npos)
+            break;
+        start = end + 1;
+    }
+    return SpokenText(lines, Lines);
+}
+
+bool TRichEdit::ReadOnly() const
+{
+    const DWORD style =
+        m_handle ? static_cast<DWORD>(GetWindowLongW(m_handle, GWL_STYLE)) : m_style;
+    return (style & ES_READONLY) != 0;
+}
+
+COLORREF TRichEdit::ShownLineColour(int Line) const
+{
+    const auto line = static_cast<std::size_t>(Line);
+    return shownColour(Line >= 0 && line < m_written.size() ? m_written[line] : clBlack);
+}
+
+int TRichEdit::LineHeight() const
+{
+    HDC surface = GetDC(m_handle);
+    const HGDIOBJ was = SelectObject(surface, m_font ? m_font : GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(surface, &metrics);
+    SelectObject(surface, was);
+    ReleaseDC(m_handle, surface);
+    return static_cast<int>(metrics.tmHeight);
 }
 
 void TRichEdit::PublishAutomationName()

@@ -3,11 +3,16 @@
 
 #include "vcl/control.h"
 #include "vcl/core/graphics.h"
+#include "vcl/core/spokenlines.h"
 #include "vcl/core/sysutils.h"
+
+#include <richedit.h>
 
 #include <vector>
 
 namespace vcl {
+
+class TRichEditAutomation;
 
 // Right-justified, word-wrapped, with a vertical scroll bar only while the text overflows and
 // its selection hidden while it lacks the focus. Tab moves the focus on.
@@ -15,6 +20,7 @@ class TRichEdit : public TWinControl
 {
 public:
     explicit TRichEdit(TWinControl *parent);
+    ~TRichEdit() override;
 
     // Empties the whole text and clears the modified flag.
     void Clear();
@@ -27,9 +33,17 @@ public:
     // The whole text, lines separated by "\n".
     String Text() const;
 
-    // What a line means beyond its text, for who uses a screen reader. The rich edit's own
-    // provider gives UI Automation and Active Accessibility its text as shown.
+    // What a line means beyond its text, for who uses a screen reader: UI Automation reads it
+    // with the line (Active Accessibility has the text as shown).
     TLineRemark LineRemark;
+    // The text a screen reader is told: each line followed by what it means; Lines, when given,
+    // learns where each line stands.
+    String Spoken(TSpokenLines *Lines) const;
+    bool ReadOnly() const;
+    // The colour line Line is shown in now.
+    COLORREF ShownLineColour(int Line) const;
+    // The height of a line of text, in pixels.
+    int LineHeight() const;
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     // A rich edit answers UI Automation itself, which reads no annotation: its name goes to it
@@ -43,6 +57,8 @@ protected:
     void ApplyNativeFont(HFONT Font) override;
 
 private:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void giveUpAutomation();
     void pastePlainText();
     void followSystemColours();
     // The colour a line written in Colour is shown in, in the colours the column has now.
@@ -50,9 +66,16 @@ private:
     // Each line shown again in its colour, after the column's colours changed.
     void recolourLines();
 
+    // After a message: tells UI Automation's listeners where the caret or the text moved.
+    void tellChanges();
+
     bool m_themeColours = false;   // the high-contrast theme's colours
     TColor m_color = clBlack;      // the colour set at the caret
     std::vector<TColor> m_written; // each line's colour as the program wrote it
+    // Made at UI Automation's first question; what it last told of the selection and the text.
+    TRichEditAutomation *m_automation = nullptr;
+    CHARRANGE m_toldSelection{};
+    LRESULT m_toldLength = 0;
 };
 
 } // namespace vcl
