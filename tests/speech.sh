@@ -219,6 +219,30 @@ check_column_lines() {
     done
 }
 
+# Orca+F: the text attributes where the caret is.
+orca_attributes() {
+    xdotool keydown Insert
+    sleep 0.2
+    xdotool key f
+    sleep 0.2
+    xdotool keyup Insert
+    sleep 0.4
+}
+# check_line_colours WHERE: from the halving column's first line, which counts, Orca+F tells
+# its colour, and on the next, which does not, the next line's own.
+check_line_colours() {
+    set_mark
+    orca_attributes
+    expect "$1: Orca+F tells the colour of a line that counts" "[Ss]chwarz" 10
+    settle
+    press Down
+    settle
+    set_mark
+    orca_attributes
+    expect "$1: Orca+F tells the colour of a line that does not count" "\\b[Rr]ot\\b" 10
+    settle
+}
+
 # The Linux program.
 echo "== the Linux program"
 set_mark
@@ -250,6 +274,7 @@ settle
 press Tab
 settle
 check_column_lines "Linux"
+check_line_colours "Linux"
 
 # Reading all from the column's first line, and reviewing the screen's line there.
 press ctrl+Home
@@ -375,6 +400,7 @@ hear_site() {
     press Tab
     settle
     check_column_lines "$where"
+    check_line_colours "$where"
     press shift+Tab
     settle
     # A refusal by ear, and then the pupil types on; at full speed too, again.

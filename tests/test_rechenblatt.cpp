@@ -728,10 +728,10 @@ void TestRechenblatt::screenReaderKeepsCaretAndColoursOfTheLines()
     QCOMPARE(w.form.RE->textCursor().position(), 6);
 
     // Each line's colour over the whole line and its remark; the first line's from its start.
-    QCOMPARE(text->attributes(0, &start, &end), QStringLiteral("fg-color:0,0,0;"));
+    QCOMPARE(text->attributes(0, &start, &end), QStringLiteral("color:rgb(0,0,0);"));
     QCOMPARE(start, 0);
     QCOMPARE(end, 3);
-    QCOMPARE(text->attributes(line74 + 5, &start, &end), QStringLiteral("fg-color:255,0,0;"));
+    QCOMPARE(text->attributes(line74 + 5, &start, &end), QStringLiteral("color:rgb(255,0,0);"));
     QCOMPARE(start, line74);
     QCOMPARE(end, line74 + 15);
 }

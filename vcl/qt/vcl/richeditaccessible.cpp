@@ -1,8 +1,8 @@
 // What an assistive technology sees of a text column: its lines, each with what it means.
 #include "vcl/richeditaccessible.h"
 
-#include "vcl/form.h"
 #include "vcl/core/spokentext.h"
+#include "vcl/form.h"
 #include "vcl/richedit.h"
 
 #include <QScrollBar>
@@ -203,7 +203,9 @@ QString TRichEditAccessible::attributes(int offset, int *startOffset, int *endOf
     *endOffset = lineEnd;
     const QTextBlock block = column()->document()->findBlock(lines.Shown(offset));
     const TColor colour = lineColour(block);
-    return QStringLiteral("fg-color:%1,%2,%3;")
+    // In Qt's own form, which its bridge to AT-SPI turns into "fg-color" and passes on; a name it
+    // does not know it drops.
+    return QStringLiteral("color:rgb(%1,%2,%3);")
         .arg(RedOf(colour))
         .arg(GreenOf(colour))
         .arg(BlueOf(colour));
