@@ -319,11 +319,8 @@ protected:
 
 TEST_F(Read, EachColumnIsReadWithWhatItsLinesMean)
 {
-    const struct
-    {
-        const TRichEdit *column;
-        const char *lines;
-    } columns[] = {
+    // Each column with its lines as shown.
+    const std::pair<const TRichEdit *, const char *> columns[] = {
         {form.RE, fixture::Halving}, {form.RE2, fixture::Doubling}, {form.RE3, fixture::Sums}};
     for (const auto &[column, lines] : columns) {
         const auto text = textOf(column);
