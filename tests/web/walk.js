@@ -215,13 +215,21 @@
     function columnLines(column) {
         const lines = [];
         let pending = null;
+        // What is seen of a node: what a line means is read, not seen.
+        const seen = node => {
+            if (node.nodeType !== Node.ELEMENT_NODE)
+                return node.textContent;
+            const copy = node.cloneNode(true);
+            copy.querySelectorAll('.remark').forEach(remark => remark.remove());
+            return copy.classList.contains('remark') ? '' : copy.textContent;
+        };
         const colours = node => {
             const found = new Set();
             const walker = document.createTreeWalker(node, NodeFilter.SHOW_TEXT);
             if (node.nodeType === Node.TEXT_NODE)
                 found.add(getComputedStyle(node.parentElement).color);
             for (let text = walker.nextNode(); text; text = walker.nextNode()) {
-                if (text.textContent.length)
+                if (text.textContent.length && !text.parentElement.closest('.remark'))
                     found.add(getComputedStyle(text.parentElement).color);
             }
             return found;
@@ -240,13 +248,13 @@
                 if (pending)
                     finish(pending);
                 pending = null;
-                finish({text: node.textContent, colours: colours(node)});
+                finish({text: seen(node), colours: colours(node)});
             } else if (node.nodeName === 'BR') {
                 finish(pending || {text: '', colours: new Set()});
                 pending = null;
             } else {
                 pending = pending || {text: '', colours: new Set()};
-                pending.text += node.textContent;
+                pending.text += seen(node);
                 colours(node).forEach(c => pending.colours.add(c));
             }
         }
