@@ -401,7 +401,17 @@ hear_site() {
     settle
     check_column_lines "$where"
     check_line_colours "$where"
-    press shift+Tab
+    # The product, read in the sum column above its rule, where the pupil reads it without
+    # the announcement.
+    press Tab Tab
+    settle
+    press Up
+    settle
+    set_mark
+    press Up
+    expect "$where: the sum column's product line is heard" "^3576" 5
+    settle
+    press shift+Tab shift+Tab shift+Tab
     settle
     # A refusal by ear, and then the pupil types on; at full speed too, again.
     press shift+Tab

@@ -1217,20 +1217,44 @@ class ReadOnlyColumn(Page):
     """The halving column is not edited, but keeps a caret that the keys move, as on the
     desktop: what a screen reader follows, line by line."""
 
-    def caret(self):
+    def caret(self, name='RE'):
         """The line the caret is in, by its index; the number of lines after the last one;
         None outside the column."""
-        return self.js("""const s = getSelection(), column = document.getElementById('RE');
+        return self.js("""const s = getSelection(), column = document.getElementById(arguments[0]);
             if (!s.rangeCount || !column.contains(s.focusNode))
                 return null;
             if (s.focusNode === column)
                 return s.focusOffset;
-            return [...column.children].findIndex(line => line.contains(s.focusNode));""")
+            return [...column.children].findIndex(line => line.contains(s.focusNode));""", name)
 
     def with_control(self, key):
         self.engine.key_down('Control')
         self.engine.press(key)
         self.engine.key_up('Control')
+
+    def test_each_column_keeps_its_caret_while_it_is_left(self):
+        # Entered by Tab after a press of berechnen, each column, editable or not, has its
+        # caret after its last line, where the program left it, and Up reaches its last line;
+        # left and entered again, the caret is where it was; after the next press, at the end
+        # again.
+        self.click('Button1')
+        self.wait_until(lambda: len(self.lines('RE3')) == 9)
+        self.keys('Tab')
+        self.assertEqual([self.focused(), self.caret('RE')], ['RE', 8])
+        self.keys('ArrowUp', 'ArrowUp')
+        self.assertEqual(self.caret('RE'), 6)
+        self.keys('Tab')
+        self.assertEqual([self.focused(), self.caret('RE2')], ['RE2', 8])
+        self.keys('ArrowUp')
+        self.assertEqual(self.caret('RE2'), 7)
+        self.shift_tab()
+        self.assertEqual([self.focused(), self.caret('RE')], ['RE', 6])
+        self.keys('Tab')
+        self.assertEqual([self.focused(), self.caret('RE2')], ['RE2', 7])
+        self.click('Button1')
+        self.wait_until(lambda: len(self.lines('RE3')) == 9)
+        self.keys('Tab', 'Tab')
+        self.assertEqual([self.focused(), self.caret('RE2')], ['RE2', 8])
 
     def test_the_keys_move_the_caret_through_the_lines(self):
         self.click('Button1')

@@ -79,6 +79,8 @@ void TRichEdit::AddLine(const String &Text)
         line.call<void>("insertBefore", told, Text.empty() ? line["firstChild"] : val::null());
     }
     m_element.call<void>("appendChild", line);
+    // Entered next, the column has its caret after this line, as typing goes on there.
+    m_element.set("vclCaret", val::null());
     if (document["activeElement"] == m_element) {
         // The caret ends after the line, as typing goes on there.
         val selection = val::global("window").call<val>("getSelection");
