@@ -1,6 +1,6 @@
-// A second yardstick for start-up on Windows: the program's seven controls written by hand in
-// plain Win32, each made once at its place, so that what the layer adds can be told from what
-// the controls themselves cost.
+// A second yardstick for start-up on Windows: the program's seven controls as a plain Win32
+// program writes them, each made once at its place with the program's TrueType face and no
+// hooks of its own, so that everything the layer adds shows against it.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -17,13 +17,6 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// The program hooks every control's messages; so does this.
-LRESULT CALLBACK controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                             DWORD_PTR)
-{
-    return DefSubclassProc(control, message, wParam, lParam);
-}
-
 HFONT font(int points)
 {
     HDC screen = GetDC(nullptr);
@@ -31,7 +24,7 @@ HFONT font(int points)
     ReleaseDC(nullptr, screen);
     return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                       L"MS Sans Serif");
+                       L"Microsoft Sans Serif");
 }
 
 struct Control
@@ -83,7 +76,6 @@ int main()
         const HWND control = CreateWindowExW(
             c.exStyle, c.className, c.text, WS_CHILD | WS_VISIBLE | c.style, c.bounds.left,
             c.bounds.top, c.bounds.right, c.bounds.bottom, window, nullptr, instance, nullptr);
-        SetWindowSubclass(control, controlProc, 1, 0);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font(c.points)), FALSE);
     }
     ShowWindow(window, SW_SHOWDEFAULT);
