@@ -475,8 +475,10 @@ TEST_F(Read, ASelectionGoesToWhereItStandsOnTheScreen)
 // Who listens hears the caret move and the text change, from a column UI Automation asked for.
 TEST_F(Read, TheCaretAndTheTextAreToldAsTheyChange)
 {
+    s_events.clear();
     IRawElementProviderSimple *provider = providerOf(form.RE2);
     ASSERT_NE(provider, nullptr);
+    EXPECT_TRUE(s_events.empty()) << "a provider just made has nothing to tell yet";
     s_events.clear();
     const auto told = [](const IRawElementProviderSimple *source, int event) {
         return std::count(s_events.begin(), s_events.end(), std::make_pair(source, event));

@@ -169,7 +169,8 @@ LRESULT TRichEdit::handle(UINT message, WPARAM wParam, LPARAM lParam)
             if (const TAutomationCalls *calls = AutomationCalls()) {
                 if (!m_automation) {
                     m_automation = new TRichEditAutomation(this);
-                    tellChanges();
+                    // What the column holds now is where the provider starts: nothing to tell.
+                    noteChanges();
                 }
                 return calls->ReturnRawElementProvider(m_handle, wParam, lParam, m_automation);
             }
@@ -219,20 +220,25 @@ void TRichEdit::giveUpAutomation()
     m_automation = nullptr;
 }
 
-void TRichEdit::tellChanges()
+TRichEdit::TChanges TRichEdit::noteChanges()
 {
     // Asked of the control itself, past this handling.
     CHARRANGE selection{};
     DefaultHandling(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
     const LRESULT length = DefaultHandling(WM_GETTEXTLENGTH, 0, 0);
-    const bool textChanged = length != m_toldLength;
-    const bool selectionChanged =
-        selection.cpMin != m_toldSelection.cpMin || selection.cpMax != m_toldSelection.cpMax;
+    const TChanges changes{length != m_toldLength, selection.cpMin != m_toldSelection.cpMin ||
+                                                       selection.cpMax != m_toldSelection.cpMax};
     m_toldLength = length;
     m_toldSelection = selection;
-    if (textChanged)
+    return changes;
+}
+
+void TRichEdit::tellChanges()
+{
+    const TChanges changes = noteChanges();
+    if (changes.text)
         m_automation->Raise(uia::TextChangedEventId);
-    if (selectionChanged)
+    if (changes.selection)
         m_automation->Raise(uia::TextSelectionChangedEventId);
 }
 

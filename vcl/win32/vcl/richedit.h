@@ -67,6 +67,14 @@ private:
     void recolourLines();
 
     // After a message: tells UI Automation's listeners where the caret or the text moved.
+    // Whether the text and the selection changed since they were last noted; notes them.
+    struct TChanges
+    {
+        bool text;
+        bool selection;
+    };
+    TChanges noteChanges();
+    // Tells who listens what changed since it was last noted.
     void tellChanges();
 
     bool m_themeColours = false;   // the high-contrast theme's colours
