@@ -28,10 +28,11 @@ public:
         bool field = false;
         bool live = true;
         int exits = 0;
+        int clicks = 0;
         bool selected = false;
     };
 
-    FakeForm() { core.Shown(); }
+    FakeForm() { core.Input(TInput::Shown); }
 
     std::array<Widget, 4> widgets{{{"eins", true}, {"zwei", true}, {"knopf"}, {"spalte"}}};
     Control eins() const { return &widgets[0]; }
@@ -57,13 +58,13 @@ public:
     {
         focused = control;
         widget(control).selected = false;
-        core.ControlEntered(control, cause);
+        core.Input(TInput::Entered, control, cause == TFocusCause::Mouse);
     }
     // The platform makes the move it was asked for later, once its own is over.
     void runLater()
     {
         if (std::exchange(moveLaterAsked, false))
-            core.MakeTurnedAwayMove();
+            core.Input(TInput::LaterMove);
     }
 
 private:
@@ -93,16 +94,23 @@ private:
             return false;
         }
     }
+    bool RunClick(Control button) override
+    {
+        if (widget(button).field)
+            return false;
+        ++widget(button).clicks;
+        return true;
+    }
     void SetNativeFocus(Control control, TFocusCause cause) override
     {
         focused = control;
-        core.ControlEntered(control, cause);
-        widget(control).selected = widget(control).field && TFocusRule::SelectsOnEntry(cause);
+        core.Input(TInput::Entered, control, cause == TFocusCause::Mouse);
+        widget(control).selected = widget(control).field && TFormCore::SelectsOnEntry(cause);
     }
     void ReturnNativeFocus(Control control) override
     {
         focused = control;
-        core.ControlEntered(control, TFocusCause::Program);
+        core.Input(TInput::Entered, control);
     }
     void MoveLater() override { moveLaterAsked = true; }
     void TellFocus(Control control) override { told = control; }
@@ -161,10 +169,10 @@ TEST_P(Core, MovesFromTheFirstFieldToTheSecond)
         case Exit::Accepts:
             break;
         case Exit::Refuses:
-            form.core.FocusControl(form.eins());
+            form.core.Input(TInput::Focus, form.eins());
             break;
         case Exit::FocusesElsewhere:
-            form.core.FocusControl(form.spalte());
+            form.core.Input(TInput::Focus, form.spalte());
             break;
         case Exit::Throws:
             throw std::runtime_error("kaputt");
@@ -174,7 +182,7 @@ TEST_P(Core, MovesFromTheFirstFieldToTheSecond)
             form.focusNatively(form.eins(), TFocusCause::Program);
             break;
         case Exit::PressesButton:
-            pressDuringExit = form.core.PrepareInput(form.knopf());
+            pressDuringExit = form.core.Input(TInput::Prepare, form.knopf());
             break;
         case Exit::MovesNativeFocus:
             form.focusNatively(form.spalte(), TFocusCause::Program);
@@ -185,23 +193,19 @@ TEST_P(Core, MovesFromTheFirstFieldToTheSecond)
     bool swallowed = false;
     switch (row.way) {
     case Way::Tab:
-        form.core.Rule().Move(form.zwei(), [&] {
-            form.focused = form.zwei();
-            form.core.ControlEntered(form.zwei(), TFocusCause::Tab);
-            form.widget(form.zwei()).selected = true;
-        });
+        form.core.Input(TInput::Tab, form.zwei());
         break;
     case Way::Press:
-        swallowed = form.core.PressBegins(form.zwei());
+        swallowed = form.core.Input(TInput::PressBegins, form.zwei());
         break;
     case Way::Touch:
-        swallowed = form.core.PressBegins(form.zwei(), TPointer::Touch);
+        swallowed = form.core.Input(TInput::PressBegins, form.zwei(), /*touch=*/true);
         break;
     case Way::Program:
-        form.core.FocusControl(form.zwei());
+        form.core.Input(TInput::Focus, form.zwei());
         break;
     case Way::Assistive:
-        form.core.PrepareInput(form.zwei());
+        form.core.Input(TInput::Prepare, form.zwei());
         break;
     case Way::Unasked:
         form.focusNatively(form.zwei(), TFocusCause::Program);
@@ -222,8 +226,9 @@ TEST_P(Core, MovesFromTheFirstFieldToTheSecond)
     EXPECT_EQ(form.widget(form.zwei()).exits, 0) << "the target never held the focus to leave";
     EXPECT_EQ(form.widget(form.zwei()).selected, row.zweiSelected);
     EXPECT_EQ(swallowed, row.swallowed);
-    const TPointer pointer = row.way == Way::Touch ? TPointer::Touch : TPointer::Mouse;
-    EXPECT_EQ(form.core.Swallows(pointer), row.swallowed) << "what follows the press";
+    EXPECT_EQ((row.way == Way::Touch ? form.core.Swallows().touch : form.core.Swallows().mouse),
+              row.swallowed)
+        << "what follows the press";
     EXPECT_EQ(form.nameOf(form.told), row.told);
     EXPECT_FALSE(form.moveLaterAsked) << "no move is left to make";
     if (row.exit == Exit::PressesButton) {
@@ -271,29 +276,32 @@ TEST(Core, PressRefusedGoesNowhereUntilItEnds)
 {
     FakeForm form;
     form.onExitEins = [&] {
-        form.core.FocusControl(form.eins());
+        form.core.Input(TInput::Focus, form.eins());
     };
-    ASSERT_TRUE(form.core.PressBegins(form.zwei()));
-    EXPECT_TRUE(form.core.PressReleased(/*buttonsHeld=*/true)) << "another button is still down";
-    EXPECT_TRUE(form.core.Swallows()) << "a drag with it";
-    EXPECT_TRUE(form.core.PressReleased(/*buttonsHeld=*/false)) << "its own release";
-    EXPECT_FALSE(form.core.Swallows()) << "over once no button is held";
+    ASSERT_TRUE(form.core.Input(TInput::PressBegins, form.zwei()));
+    EXPECT_TRUE(form.core.Input(TInput::PressReleased, nullptr, /*buttonsHeld=*/true))
+        << "another button is still down";
+    EXPECT_TRUE(form.core.Swallows().mouse) << "a drag with it";
+    EXPECT_TRUE(form.core.Input(TInput::PressReleased, nullptr, /*buttonsHeld=*/false))
+        << "its own release";
+    EXPECT_FALSE(form.core.Swallows().mouse) << "over once no button is held";
 
     // A release that went to a box's own loop: the next move with no button held ends it.
-    ASSERT_TRUE(form.core.PressBegins(form.zwei()));
-    form.core.PointerFree();
-    EXPECT_FALSE(form.core.Swallows());
-    EXPECT_FALSE(form.core.Swallows(TPointer::Touch)) << "a mouse's press is no touch";
+    ASSERT_TRUE(form.core.Input(TInput::PressBegins, form.zwei()));
+    form.core.Input(TInput::PointerFree);
+    EXPECT_FALSE(form.core.Swallows().mouse);
+    EXPECT_FALSE(form.core.Swallows().touch) << "a mouse's press is no touch";
 }
 
 TEST(Core, PressOnTheHeldControlOrOnNothingMovesNothing)
 {
     FakeForm form;
     form.onExitEins = [&] {
-        form.core.FocusControl(form.eins());
+        form.core.Input(TInput::Focus, form.eins());
     };
-    EXPECT_FALSE(form.core.PressBegins(form.eins()));
-    EXPECT_FALSE(form.core.PressBegins(nullptr)) << "a press on the form's face or a label";
+    EXPECT_FALSE(form.core.Input(TInput::PressBegins, form.eins()));
+    EXPECT_FALSE(form.core.Input(TInput::PressBegins, nullptr))
+        << "a press on the form's face or a label";
     EXPECT_EQ(form.widget(form.eins()).exits, 0);
 }
 
@@ -304,7 +312,7 @@ TEST(Core, TurnedAwayMoveIsDroppedWhenTheFocusMovedMeanwhile)
     FakeForm form;
     form.focusNatively(form.zwei(), TFocusCause::Program);
     ASSERT_TRUE(form.moveLaterAsked);
-    form.core.FocusControl(form.spalte());
+    form.core.Input(TInput::Focus, form.spalte());
     ASSERT_EQ(form.focused, form.spalte());
     form.runLater();
     EXPECT_EQ(form.focused, form.spalte());
@@ -315,7 +323,7 @@ TEST(Core, TurnedAwayMoveIsDroppedWhenItsControlGoesAway)
 {
     FakeForm form;
     form.focusNatively(form.zwei(), TFocusCause::Program);
-    form.core.Forget(form.zwei());
+    form.core.Input(TInput::Gone, form.zwei());
     form.runLater();
     EXPECT_EQ(form.focused, form.eins());
     EXPECT_EQ(form.widget(form.eins()).exits, 0);
@@ -344,9 +352,75 @@ TEST(Core, InputRunsExitOnlyWhenLeavingAFieldForAnotherControl)
     form.onExitEins = [&] {
         whileExiting = form.core.InputRunsExit(form.knopf());
     };
-    form.core.FocusControl(form.spalte());
+    form.core.Input(TInput::Focus, form.spalte());
     EXPECT_FALSE(whileExiting) << "an exit event is running already";
     EXPECT_FALSE(form.core.InputRunsExit(form.zwei())) << "the column has no exit event";
+}
+
+// A click by any input takes the focus first, through the exit event, as a press does; only a
+// click whose move went through runs the click event, and a field is clicked by nothing.
+TEST(Core, ClickRunsOnlyOnceTheFocusIsOnTheButton)
+{
+    struct ClickRow
+    {
+        const char *name;
+        Exit exit;
+        bool clicked;
+        const char *focus;
+    };
+    const ClickRow rows[] = {
+        {"accepted", Exit::Accepts, true, "knopf"},
+        {"refused", Exit::Refuses, false, "eins"},
+        {"sent elsewhere", Exit::FocusesElsewhere, false, "spalte"},
+        {"thrown", Exit::Throws, false, "eins"},
+    };
+    for (const ClickRow &row : rows) {
+        FakeForm form;
+        form.onExitEins = [&] {
+            if (row.exit == Exit::Refuses)
+                form.core.Input(TInput::Focus, form.eins());
+            else if (row.exit == Exit::FocusesElsewhere)
+                form.core.Input(TInput::Focus, form.spalte());
+            else if (row.exit == Exit::Throws)
+                throw std::runtime_error("kaputt");
+        };
+        EXPECT_EQ(form.core.Input(TInput::Click, form.knopf()), row.clicked) << row.name;
+        EXPECT_EQ(form.widget(form.knopf()).clicks, row.clicked ? 1 : 0) << row.name;
+        EXPECT_EQ(form.nameOf(form.focused), row.focus) << row.name;
+        EXPECT_EQ(form.widget(form.eins()).exits, 1) << row.name;
+        // The button holds the focus now: a second click runs no exit event.
+        if (row.clicked) {
+            EXPECT_TRUE(form.core.Input(TInput::Click, form.knopf()));
+            EXPECT_EQ(form.widget(form.knopf()).clicks, 2);
+            EXPECT_EQ(form.widget(form.eins()).exits, 1);
+        }
+    }
+    FakeForm form;
+    bool clickedDuringExit = true;
+    form.onExitEins = [&] {
+        clickedDuringExit = form.core.Input(TInput::Click, form.knopf());
+    };
+    form.core.Input(TInput::Focus, form.spalte());
+    EXPECT_FALSE(clickedDuringExit) << "no click goes through while an exit event runs";
+    EXPECT_EQ(form.widget(form.knopf()).clicks, 0);
+    EXPECT_FALSE(form.core.Input(TInput::Click, form.zwei())) << "a field is no button";
+    EXPECT_EQ(form.widget(form.zwei()).clicks, 0);
+    EXPECT_FALSE(form.core.Input(TInput::Click, nullptr));
+}
+
+// Tab to a target moves there through the exit event; a platform that moves by its own order
+// (no target) is asked to, and a move it could not make leaves the key to the platform.
+TEST(Core, TabWithoutTargetIsThePlatformsOwnMove)
+{
+    FakeForm form;
+    EXPECT_FALSE(form.core.Input(TInput::Tab, nullptr)) << "the fake makes no move of its own";
+    EXPECT_EQ(form.widget(form.eins()).exits, 1) << "the exit ran before the platform's move";
+    EXPECT_EQ(form.focused, form.eins());
+    form.onExitEins = [&] {
+        form.core.Input(TInput::Focus, form.eins());
+    };
+    EXPECT_TRUE(form.core.Input(TInput::Tab, form.zwei())) << "abandoned: the key is used up";
+    EXPECT_EQ(form.focused, form.eins());
 }
 
 TEST(Core, ShownFocusesTheFirstLiveControlInTabOrder)
@@ -355,8 +429,8 @@ TEST(Core, ShownFocusesTheFirstLiveControlInTabOrder)
     EXPECT_EQ(form.focused, form.eins());
     EXPECT_EQ(form.widget(form.eins()).exits, 0);
     // Shown again, the focus stays where it is.
-    form.core.FocusControl(form.knopf());
-    form.core.Shown();
+    form.core.Input(TInput::Focus, form.knopf());
+    form.core.Input(TInput::Shown);
     EXPECT_EQ(form.focused, form.knopf());
 }
 

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Turns a form description (.ui) into the C++ that builds it from the layer's own controls, on
-the platforms that have no uic of their own (Win32 and the browser).
+"""Turns a form description (.ui) into the C++ that builds it from the layer's own controls, the
+same on every platform.
 
 Usage: uic.py FORM.ui OUTPUT.h [PREFIX]
 PREFIX is the string literals' prefix for the platform's text type: L (the default) for
-Windows' UTF-16 wide strings, u for char16_t.
-The Qt build reads the same description with Qt's own uic; this reads the part of it that the
-layer's forms use: the form's size, position, font, caption and name, and for each control its
-class, name, rectangle, font, text, hint, accessible name, read-only setting and tab order.
+Windows' UTF-16 wide strings, u for char16_t, Str for a text type made from UTF-16 by vcl::Str.
+It reads the part of the description that the layer's forms use: the form's size, position,
+font, caption and name, and for each control its class, name, rectangle, font, text, hint,
+accessible name, read-only setting and tab order. Every setter it writes is a piece of the
+layer's contract (vcl/core/contract.h).
 """
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -30,7 +31,10 @@ def cxx_string(text):
             out.append('\\u%04X' % code)
         else:
             out.append('\\U%08X' % code)
-    return PREFIX + '"' + ''.join(out) + '"'
+    literal = '"' + ''.join(out) + '"'
+    if PREFIX == 'Str':
+        return 'vcl::Str(u%s)' % literal
+    return PREFIX + literal
 
 
 def properties(widget):
@@ -74,6 +78,7 @@ def main(source, target):
     lines += ['', '    void setupUi(vcl::TForm *%s)' % form_name, '    {']
     props = properties(form)
     f = form_name
+    lines.append('        %s->SetName(%s);' % (f, cxx_string(form_name)))
     if 'geometry' in props:
         lines.append('        %s->SetClientSize(%d, %d);' % (f, props['geometry'][2], props['geometry'][3]))
     if 'Left' in props and 'Top' in props:

@@ -67,6 +67,45 @@ concept HasLineRemarks = requires(Column &column)
         } -> std::same_as<TLineRemark &>;
 };
 
+// What the form compiler (vcl/uic.py) sets on every control it builds from a description: its
+// name, its font (a face and a size in points), its rectangle, its hint and its accessible name.
+template <class Control>
+concept IsDesigned = requires(Control &control, const String &text)
+{
+    control.SetName(text);
+    control.SetFont(text, 12);
+    control.SetBounds(0, 0, 10, 10);
+    control.SetHint(text);
+    control.SetAccessibleName(text);
+};
+
+// A control whose description gives it a text: a label, a button.
+template <class Control>
+concept HasDesignedText = requires(Control &control, const String &text)
+{
+    control.SetText(text);
+};
+
+// A column that the description makes read-only.
+template <class Column>
+concept HasReadOnly = requires(Column &column)
+{
+    column.SetReadOnly(true);
+};
+
+// What the form compiler sets on a form: its name, its client size, its position on the
+// designer's screen, its font, its caption and its controls' tab order.
+template <class Form, class Control>
+concept IsDesignedForm = requires(Form &form, const String &text, Control *control)
+{
+    form.SetName(text);
+    form.SetClientSize(557, 309);
+    form.SetDesignedPosition(183, 7);
+    form.SetFormFont(text, 8);
+    form.SetCaption(text);
+    form.SetTabOrder({control, control});
+};
+
 // A form tells a screen reader's user what has come about, without moving the focus.
 template <class Form>
 concept Announces = requires(Form &form, const String &text)

@@ -27,17 +27,12 @@ template <class Button> class TClickEvent
 public:
     TNotifyEvent OnClick;
 
-protected:
-    // A click by any input. One that did not come through the focus (an assistive
-    // technology's, or the program's) takes it first on form, as a press would: a refused move
-    // presses nothing. Then the handler runs inside CallHandler.
-    template <class Form> void Clicked(Form *form)
+    // Runs the handler for the button, when it has one. The form's input runs it for a click
+    // by any input, once the focus is on the button (see TInput::Click), inside CallHandler.
+    void DoClick()
     {
-        auto *self = static_cast<Button *>(this);
-        if (form && !form->PrepareInput(self))
-            return;
         if (OnClick)
-            CallHandler([this, self] { OnClick(self); });
+            OnClick(static_cast<Button *>(this));
     }
 };
 

@@ -19,28 +19,79 @@ bool TFormCore::InputRunsExit(Control control) const
            m_platform.HasExit(focused);
 }
 
-bool TFormCore::PressBegins(Control target, TPointer pointer)
+bool TFormCore::Input(TInput input, Control control, bool flag)
+{
+    switch (input) {
+    case TInput::PressBegins:
+        return pressBegins(control, flag);
+    case TInput::FollowsPress:
+        return flag ? m_swallowing.touch : m_swallowing.mouse;
+    case TInput::PressReleased:
+        return pressReleased(flag);
+    case TInput::PointerFree:
+        m_swallowing.mouse = false;
+        return false;
+    case TInput::Tab:
+        return tab(control, flag);
+    case TInput::Click:
+        return click(control);
+    case TInput::Entered:
+        return controlEntered(control, flag ? TFocusCause::Mouse : TFocusCause::Program);
+    case TInput::FocusLeaves:
+        return m_rule.HidesFocusOut(control);
+    case TInput::Prepare:
+        return m_rule.PrepareInput(control);
+    case TInput::Focus:
+        return m_rule.FocusControl(control);
+    case TInput::LaterMove:
+        makeTurnedAwayMove();
+        return true;
+    case TInput::Shown:
+        shown();
+        return true;
+    case TInput::Gone:
+        forget(control);
+        return true;
+    }
+    return false;
+}
+
+bool TFormCore::pressBegins(Control target, bool touch)
 {
     // A refused move takes the whole press with it.
     const bool swallow = !m_rule.AllowPress(target);
-    (pointer == TPointer::Touch ? m_swallowTouch : m_swallowMouse) = swallow;
+    (touch ? m_swallowing.touch : m_swallowing.mouse) = swallow;
     return swallow;
 }
 
-bool TFormCore::Swallows(TPointer pointer) const
+bool TFormCore::pressReleased(bool buttonsHeld)
 {
-    return pointer == TPointer::Touch ? m_swallowTouch : m_swallowMouse;
-}
-
-bool TFormCore::PressReleased(bool buttonsHeld)
-{
-    const bool swallow = m_swallowMouse;
+    const bool swallow = m_swallowing.mouse;
     if (!buttonsHeld)
-        m_swallowMouse = false;
+        m_swallowing.mouse = false;
     return swallow;
 }
 
-bool TFormCore::ControlEntered(Control control, TFocusCause cause)
+bool TFormCore::tab(Control target, bool backward)
+{
+    // In an inactive window a platform may move the focus without telling the controls; the
+    // rule takes the control it lands on as holding the focus all the same.
+    bool moved = false;
+    if (!m_rule.Move(target, [&] { moved = m_platform.MoveByTab(target, backward); }))
+        return true; // the move was abandoned, and the key with it
+    return moved;
+}
+
+bool TFormCore::click(Control button)
+{
+    // A click that did not come through the focus (an assistive technology's, the program's)
+    // takes it first, as a press would: a refused move presses nothing.
+    if (!button || !m_rule.PrepareInput(button))
+        return false;
+    return m_platform.RunClick(button);
+}
+
+bool TFormCore::controlEntered(Control control, TFocusCause cause)
 {
     if (!m_rule.ControlEntered(control))
         return false;
@@ -59,7 +110,7 @@ bool TFormCore::ControlEntered(Control control, TFocusCause cause)
     return true;
 }
 
-void TFormCore::MakeTurnedAwayMove()
+void TFormCore::makeTurnedAwayMove()
 {
     const Control field = std::exchange(m_turnedAwayField, nullptr);
     const Control target = std::exchange(m_turnedAwayTarget, nullptr);
@@ -73,7 +124,7 @@ void TFormCore::MakeTurnedAwayMove()
         m_platform.TellFocus(now);
 }
 
-void TFormCore::Shown()
+void TFormCore::shown()
 {
     if (m_platform.FocusedControl())
         return;
@@ -81,7 +132,7 @@ void TFormCore::Shown()
         m_rule.FocusControl(first);
 }
 
-void TFormCore::Forget(Control control)
+void TFormCore::forget(Control control)
 {
     m_rule.Forget(control);
     if (m_turnedAwayField == control || m_turnedAwayTarget == control)

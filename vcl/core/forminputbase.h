@@ -1,5 +1,5 @@
 // What every platform's form input shares: the core it feeds, the requests it passes on, the
-// exit event it runs and the move by Tab.
+// exit and click events it runs and the move by Tab.
 #pragma once
 
 #include "vcl/core/formcore.h"
@@ -11,20 +11,29 @@
 namespace vcl {
 
 // The base of a platform's TFormInput, which turns its native input into the core's calls and
-// implements the rest of TFormCore::Platform. Widget is the platform's control class and Edit
-// its field class, with CommitPendingInput() and DoExit(); the platform's forminput.h includes
-// its edit.h, since the exit event below is run on it.
-template <class Widget, class Edit> class TFormInputBase : protected TFormCore::Platform
+// implements the rest of TFormCore::Platform. Widget is the platform's control class, Edit its
+// field class, with CommitPendingInput() and DoExit(), and Button its button class, with
+// DoClick(); the platform's forminput.h includes its edit.h and button.h, since the events
+// below are run on them.
+template <class Widget, class Edit, class Button>
+class TFormInputBase : protected TFormCore::Platform
 {
 public:
     TFormInputBase(const TFormInputBase &) = delete;
     TFormInputBase &operator=(const TFormInputBase &) = delete;
 
+    // One piece of input for Control, into the core.
+    bool Input(TInput Input, Widget *Control = nullptr, bool Flag = false)
+    {
+        return m_core.Input(Input, Control, Flag);
+    }
     // The program's and assistive technology's requests.
-    bool FocusControl(Widget *Control) { return m_core.FocusControl(Control); }
-    bool PrepareInput(Widget *Control) { return m_core.PrepareInput(Control); }
+    bool FocusControl(Widget *Control) { return Input(TInput::Focus, Control); }
+    bool PrepareInput(Widget *Control) { return Input(TInput::Prepare, Control); }
+    // A click of the button Control by any input.
+    bool Click(Widget *Control) { return Input(TInput::Click, Control); }
     // The form is shown.
-    void Shown() { m_core.Shown(); }
+    void Shown() { Input(TInput::Shown); }
     // The control that holds the focus as the rule let it in.
     Widget *HeldControl() const { return WidgetOf(m_core.Held()); }
 
@@ -54,6 +63,15 @@ protected:
         return CallHandler([edit] { edit->DoExit(); });
     }
 
+    bool RunClick(Control control) final
+    {
+        auto *button = dynamic_cast<Button *>(WidgetOf(control));
+        if (!button)
+            return false;
+        CallHandler([button] { button->DoClick(); });
+        return true;
+    }
+
     // For a platform that keeps the tab order itself: the first live control in order.
     template <class Order> Control FirstLiveIn(const Order &order) const
     {
@@ -64,15 +82,12 @@ protected:
 
     // Tab (Shift+Tab: backward) from the control that holds the platform's focus to the next
     // live one in order, through the rule.
-    template <class Order> void MoveByTab(const Order &order, bool backward)
+    template <class Order> void TabInOrder(const Order &order, bool backward)
     {
         Widget *target = NextInTabOrder(order, WidgetOf(FocusedControl()), backward,
                                         [this](const Widget *control) { return IsLive(control); });
-        if (!target)
-            return;
-        m_core.Rule().Move(target, [&] {
-            SetNativeFocus(target, backward ? TFocusCause::Backtab : TFocusCause::Tab);
-        });
+        if (target)
+            Input(TInput::Tab, target, backward);
     }
 
     TFormCore m_core{*this};

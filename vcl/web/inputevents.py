@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the numbers of TFormInput::Event (vcl/forminput.h) as the emscripten library symbol
+"""Writes the numbers of the core's TInput (vcl/core/formcore.h) as the emscripten library symbol
 $vclInputEvent, so that the page's listeners and the program share one definition.
-Usage: inputevents.py forminput.h inputevents.js"""
+Usage: inputevents.py formcore.h inputevents.js"""
 import re
 import sys
 
 
 def main(header, output):
     text = open(header, encoding='utf-8').read()
-    body = re.search(r'enum Event \{(.*?)\};', text, re.S)
+    body = re.search(r'enum class TInput \{(.*?)\};', text, re.S)
     if not body:
-        sys.exit('%s: no enum Event' % header)
+        sys.exit('%s: no enum class TInput' % header)
     numbers = {}
     value = -1
     for line in body.group(1).splitlines():

@@ -2,6 +2,7 @@
 #include "vcl/button.h"
 
 #include "vcl/application.h"
+#include "vcl/core/handler.h"
 #include "vcl/form.h"
 
 #include <QKeyEvent>
@@ -12,8 +13,12 @@ TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(false);
     setDefault(false);
-    connect(this, &QAbstractButton::clicked, this,
-            [this] { Clicked(qobject_cast<TForm *>(window())); });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (auto *form = qobject_cast<TForm *>(window()))
+            form->ClickButton(this);
+        else
+            CallHandler([this] { DoClick(); });
+    });
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)

@@ -3,6 +3,7 @@
 
 #include "vcl/core/controlevents.h"
 #include "vcl/core/sysutils.h"
+#include "vcl/designed.h"
 
 #include <QLineEdit>
 
@@ -11,7 +12,7 @@ namespace vcl {
 // The field takes no drops, and an assistive technology edits it only as the user would, once
 // it holds the focus: its text changes only by what is typed into it while it has the focus,
 // so the form's exit event sees every change before the focus can leave.
-class TEdit : public QLineEdit, public TObject, public TExitEvent<TEdit>
+class TEdit : public QLineEdit, public TObject, public TExitEvent<TEdit>, public TDesigned<TEdit>
 {
     Q_OBJECT
 

@@ -34,12 +34,25 @@ void TForm::Announce(const String &Text)
     m_announcer->Announce(Text);
 }
 
+void TForm::SetFormFont(const QString &Face, int Points)
+{
+    setFont(DesignedFont(Face, Points));
+}
+
+void TForm::SetTabOrder(std::initializer_list<QWidget *> Controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : Controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 void TForm::Loaded()
 {
-    const QVariant left = property("Left");
-    const QVariant top = property("Top");
-    if (left.isValid() && top.isValid())
-        move(left.toInt(), top.toInt());
+    if (m_designedPosition)
+        move(*m_designedPosition);
 
     // The description is laid out for a form font 13 pixels high. The font that stands in for
     // the designed one rarely is, so positions, sizes and the controls' own fonts follow it.

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QWidget>
+
+#include <initializer_list>
+#include <optional>
 
 #include "vcl/core/design.h"
 #include "vcl/core/sysutils.h"
@@ -61,6 +65,9 @@ public:
     // press or edit), the focus goes to Control as a click would take it there. Returns whether
     // Control then holds the focus; when not, the action must change nothing.
     bool PrepareInput(QWidget *Control) { return m_input.PrepareInput(Control); }
+    // A click of Button by any input: the focus goes there first, as a press would take it,
+    // and the click event runs only once it is there.
+    void ClickButton(TButton *Button) { m_input.Click(Button); }
 
     // Text an input method held pending has just been committed to a field. Input methods
     // that commit it themselves once more when told to stop composing (ibus engines do) send
@@ -69,6 +76,14 @@ public:
     void ExpectInputEcho(const QString &text) { m_input.ExpectInputEcho(text); }
     // How long after the commit an echo is looked for; the input method answers at once.
     static constexpr int InputEchoWindow = 500;
+
+    // What the description sets.
+    void SetName(const QString &Name) { setObjectName(Name); }
+    void SetClientSize(int Width, int Height) { resize(Width, Height); }
+    void SetDesignedPosition(int Left, int Top) { m_designedPosition = QPoint(Left, Top); }
+    void SetFormFont(const QString &Face, int Points);
+    void SetCaption(const QString &Caption) { setWindowTitle(Caption); }
+    void SetTabOrder(std::initializer_list<QWidget *> Controls);
 
     // Tells who uses a screen reader what has just come about (a result the program wrote,
     // say), without moving the focus: it is heard once, as part of what the focused control
@@ -93,6 +108,7 @@ private:
     TFormHints m_hints{*this};
     TFormScreen m_screen{*this};
     bool m_shown = false;
+    std::optional<QPoint> m_designedPosition;
     TAnnouncer *m_announcer = nullptr;
 };
 

@@ -47,7 +47,7 @@ TFormInput::TFormInput(TForm &form) : m_form(form)
     m_turnedAwayTimer.setSingleShot(true);
     m_turnedAwayTimer.setInterval(0);
     QObject::connect(&m_turnedAwayTimer, &QTimer::timeout, &m_turnedAwayTimer,
-                     [this] { m_core.MakeTurnedAwayMove(); });
+                     [this] { m_core.Input(TInput::LaterMove); });
     m_inputEchoTimer.setSingleShot(true);
     m_inputEchoTimer.setInterval(TForm::InputEchoWindow);
     QObject::connect(&m_inputEchoTimer, &QTimer::timeout, &m_inputEchoTimer,
@@ -56,12 +56,12 @@ TFormInput::TFormInput(TForm &form) : m_form(form)
 
 bool TFormInput::FocusControl(QWidget *Control)
 {
-    return m_core.FocusControl(m_form.ControlOf(Control));
+    return Input(TInput::Focus, m_form.ControlOf(Control));
 }
 
 bool TFormInput::PrepareInput(QWidget *Control)
 {
-    return m_core.PrepareInput(m_form.ControlOf(Control));
+    return Input(TInput::Prepare, m_form.ControlOf(Control));
 }
 
 void TFormInput::ExpectInputEcho(const QString &text)
@@ -72,7 +72,7 @@ void TFormInput::ExpectInputEcho(const QString &text)
 
 bool TFormInput::SwallowsTouchMouse(const QEvent *event) const
 {
-    return m_core.Swallows(TPointer::Touch) && isMouseEvent(event) &&
+    return m_core.Swallows().touch && isMouseEvent(event) &&
            fromTouch(static_cast<const QMouseEvent *>(event));
 }
 
@@ -80,31 +80,33 @@ bool TFormInput::FilterWindowInput(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        return m_core.PressBegins(
-            pressTargetAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
+        return m_core.Input(TInput::PressBegins,
+                            pressTargetAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
     case QEvent::MouseButtonDblClick:
         // Follows the second press of a double click, which was judged as a press already.
-        return m_core.Swallows();
+        return m_core.Input(TInput::FollowsPress);
     case QEvent::MouseMove:
         if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
-            m_core.PointerFree();
+            m_core.Input(TInput::PointerFree);
         // A swallowed press selects nothing by dragging on.
-        return m_core.Swallows();
+        return m_core.Input(TInput::FollowsPress);
     case QEvent::MouseButtonRelease:
-        return m_core.PressReleased(static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton);
+        return m_core.Input(TInput::PressReleased, nullptr,
+                            static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton);
     case QEvent::ContextMenu:
         // The menu that a swallowed right press would open.
-        return m_core.Swallows();
+        return m_core.Input(TInput::FollowsPress);
     case QEvent::TouchBegin: {
         const auto *touch = static_cast<QTouchEvent *>(event);
         return !touch->points().isEmpty() &&
-               m_core.PressBegins(pressTargetAt(touch->points().front().position().toPoint()),
-                                  TPointer::Touch);
+               m_core.Input(TInput::PressBegins,
+                            pressTargetAt(touch->points().front().position().toPoint()),
+                            /*touch=*/true);
     }
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
-        return m_core.Swallows(TPointer::Touch);
+        return m_core.Input(TInput::FollowsPress, nullptr, /*touch=*/true);
     default:
         return false;
     }
@@ -119,12 +121,16 @@ bool TFormInput::FilterControlEvent(QWidget *widget, QWidget *control, QEvent *e
 
 bool TFormInput::TabMove(const std::function<bool()> &toolkitMove)
 {
-    // In an inactive window the toolkit moves the focus without telling the controls; the rule
-    // takes the control it lands on as holding the focus all the same.
-    bool moved = false;
-    if (!m_core.Rule().Move(nullptr, [&] { moved = toolkitMove(); }))
-        return true; // the key is used up: the move was abandoned
-    return moved;
+    // The toolkit knows its own order: the core runs the exit event, then the toolkit moves.
+    m_tabMove = &toolkitMove;
+    const bool used = m_core.Input(TInput::Tab);
+    m_tabMove = nullptr;
+    return used;
+}
+
+bool TFormInput::MoveByTab(Control /*target*/, bool /*backward*/)
+{
+    return m_tabMove && (*m_tabMove)();
 }
 
 TFormCore::Control TFormInput::pressTargetAt(QPoint pos) const
@@ -143,16 +149,14 @@ TFormCore::Control TFormInput::pressTargetAt(QPoint pos) const
 
 bool TFormInput::filterControlFocus(QWidget *control, QEvent *event)
 {
-    if (m_core.IsTurningAway()) {
-        // The control being turned away never had the focus, so it does not lose it either.
-        return event->type() == QEvent::FocusOut && m_core.HidesFocusOut(control);
-    }
+    // The control being turned away never had the focus, so it does not lose it either.
+    if (event->type() == QEvent::FocusOut)
+        return m_core.Input(TInput::FocusLeaves, control);
     if (event->type() != QEvent::FocusIn)
         return false;
     // A control entered unasked is turned away and entered later, for the same reason.
     const auto reason = static_cast<QFocusEvent *>(event)->reason();
-    return m_core.ControlEntered(control, reason == Qt::MouseFocusReason ? TFocusCause::Mouse
-                                                                         : TFocusCause::Program);
+    return m_core.Input(TInput::Entered, control, reason == Qt::MouseFocusReason);
 }
 
 bool TFormInput::isInputEcho(QEvent *event)
@@ -195,7 +199,7 @@ void TFormInput::SetNativeFocus(Control control, TFocusCause cause)
 {
     QWidget *target = widgetOf(control);
     target->setFocus(cause == TFocusCause::Mouse ? Qt::MouseFocusReason : Qt::OtherFocusReason);
-    if (auto *edit = qobject_cast<TEdit *>(target); edit && TFocusRule::SelectsOnEntry(cause))
+    if (auto *edit = qobject_cast<TEdit *>(target); edit && TFormCore::SelectsOnEntry(cause))
         edit->selectAll();
 }
 

@@ -1,6 +1,7 @@
 // A form's input: the toolkit's events that can move the focus, turned into the core's calls.
 #pragma once
 
+#include "vcl/button.h"
 #include "vcl/core/forminputbase.h"
 #include "vcl/edit.h"
 
@@ -23,7 +24,7 @@ class TForm;
 // focus set from anywhere else: an assistive technology, another part of the program), and the
 // program's and assistive technology's requests. It also drops the echo with which some input
 // methods commit text a second time.
-class TFormInput : public TFormInputBase<QWidget, TEdit>
+class TFormInput : public TFormInputBase<QWidget, TEdit, TButton>
 {
 public:
     explicit TFormInput(TForm &form);
@@ -44,13 +45,14 @@ public:
     // Tab or Shift+Tab, which toolkitMove carries out; returns whether the key was used.
     bool TabMove(const std::function<bool()> &toolkitMove);
     // A control goes away.
-    void Forget(const QObject *control) { m_core.Forget(control); }
+    void Forget(const QObject *control) { m_core.Input(TInput::Gone, control); }
 
 private:
     Control FocusedControl() const override;
     bool IsLive(Control control) const override;
     Control FirstInTabOrder() const override;
     void SetNativeFocus(Control control, TFocusCause cause) override;
+    bool MoveByTab(Control target, bool backward) override;
     void ReturnNativeFocus(Control control) override;
     void MoveLater() override;
     void TellFocus(Control control) override;
@@ -60,6 +62,8 @@ private:
     bool isInputEcho(QEvent *event);
 
     TForm &m_form;
+    // The toolkit's own move of the Tab being judged.
+    const std::function<bool()> *m_tabMove = nullptr;
     // The move that was turned away is made once the toolkit is done with its own.
     QTimer m_turnedAwayTimer;
     // The text an input method may send once more, until the timer runs out.

@@ -4,6 +4,7 @@
 #include "vcl/core/graphics.h"
 #include "vcl/core/spokenlines.h"
 #include "vcl/core/sysutils.h"
+#include "vcl/designed.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
@@ -13,7 +14,7 @@ namespace vcl {
 // Right-justified, word-wrapped (a word longer than the line wraps inside itself, so no digit is
 // ever hidden), with a vertical scroll bar only while the text overflows and its selection
 // hidden while it lacks the focus. Tab moves the focus on.
-class TRichEdit : public QTextEdit, public TObject
+class TRichEdit : public QTextEdit, public TObject, public TDesigned<TRichEdit>
 {
     Q_OBJECT
 
@@ -40,6 +41,7 @@ public:
 
     // A read-only column still takes the focus and can be selected by mouse and keyboard.
     void setReadOnly(bool readOnly);
+    void SetReadOnly(bool ReadOnly) { setReadOnly(ReadOnly); }
 
 protected:
     bool event(QEvent *event) override;

@@ -20,7 +20,7 @@ void TButton::SetText(const String &Text)
 
 void TButton::Click()
 {
-    Clicked(m_form);
+    m_form->ClickButton(this);
 }
 
 } // namespace vcl

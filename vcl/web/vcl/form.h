@@ -35,6 +35,9 @@ public:
     // Before something acts on Control as the user's input would, the focus goes to Control as
     // a press would take it there. Returns whether Control then holds the focus.
     bool PrepareInput(TWinControl *Control) { return m_input.PrepareInput(Control); }
+    // A click of Button by any input: the focus goes there first, as a press would take it,
+    // and the click event runs only once it is there.
+    void ClickButton(TButton *Button) { m_input.Click(Button); }
 
     // What the description sets.
     void SetClientSize(int Width, int Height);

@@ -8,6 +8,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 using emscripten::val;
@@ -15,12 +16,13 @@ using emscripten::val;
 extern "C" EMSCRIPTEN_KEEPALIVE int vcl_form_input(vcl::TFormInput *input, int event,
                                                    vcl::TWinControl *control, int flag)
 {
-    return input->Input(static_cast<vcl::TFormInput::Event>(event), control, flag != 0) ? 1 : 0;
+    return input->PageInput(static_cast<vcl::TInput>(event), control, flag != 0) ? 1 : 0;
 }
 
 // The page's side, in forminput.js.
 extern "C" {
-void vcl_input_install(vcl::TFormInput *input, const char *formKey);
+void vcl_input_install(vcl::TFormInput *input, const char *formKey,
+                       const vcl::TFormCore::Swallowing *swallowing);
 void vcl_input_uninstall(vcl::TFormInput *input);
 void vcl_input_focusing(int focusing);
 void vcl_input_later(vcl::TFormInput *input);
@@ -31,7 +33,7 @@ namespace vcl {
 void TFormInput::Install()
 {
     const std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&m_form));
-    vcl_input_install(this, key.c_str());
+    vcl_input_install(this, key.c_str(), &m_core.Swallows());
 }
 
 void TFormInput::Uninstall()
@@ -39,40 +41,25 @@ void TFormInput::Uninstall()
     vcl_input_uninstall(this);
 }
 
-bool TFormInput::Input(Event event, TWinControl *control, bool flag)
+// The page reads the two flags straight from the program's memory, one byte each.
+static_assert(sizeof(bool) == 1 && offsetof(TFormCore::Swallowing, mouse) == 0 &&
+              offsetof(TFormCore::Swallowing, touch) == 1);
+
+bool TFormInput::PageInput(TInput event, TWinControl *control, bool flag)
 {
     switch (event) {
-    case TabKey:
-        MoveByTab(m_form.TabOrder(), flag);
+    case TInput::Tab:
+        TabInOrder(m_form.TabOrder(), flag);
         return true;
-    case EnterKey:
-    case ButtonClicked:
-        if (auto *button = dynamic_cast<TButton *>(control))
-            button->Click();
-        return true;
-    case PressBegins: {
-        // A press of any pointer moves the focus to the pressed control through the exit rule;
-        // a refused move takes the whole press with it.
-        TWinControl *target =
-            control && control->TakesFocus() && control->IsLive() ? control : nullptr;
-        return m_core.PressBegins(target, flag ? TPointer::Touch : TPointer::Mouse);
+    case TInput::PressBegins:
+        // A press aimed at what takes no focus leaves the focus where it is.
+        if (control && !(control->TakesFocus() && control->IsLive()))
+            control = nullptr;
+        break;
+    default:
+        break;
     }
-    case PressReleased:
-        return m_core.PressReleased(flag);
-    case PointerFree:
-        m_core.PointerFree();
-        return false;
-    case PressSwallowed:
-        return m_core.Swallows(flag ? TPointer::Touch : TPointer::Mouse);
-    case ControlEntered:
-        return m_core.ControlEntered(control, TFocusCause::Program);
-    case PrepareEdit:
-        return m_core.PrepareInput(control);
-    case LaterMove:
-        m_core.MakeTurnedAwayMove();
-        return true;
-    }
-    return false;
+    return Input(event, control, flag);
 }
 
 TFormCore::Control TFormInput::FocusedControl() const
@@ -98,7 +85,7 @@ void TFormInput::SetNativeFocus(Control control, TFocusCause cause)
 {
     TWinControl *target = WidgetOf(control);
     focusElement(target);
-    if (auto *edit = dynamic_cast<TEdit *>(target); edit && TFocusRule::SelectsOnEntry(cause))
+    if (auto *edit = dynamic_cast<TEdit *>(target); edit && TFormCore::SelectsOnEntry(cause))
         edit->SelectAll();
 }
 

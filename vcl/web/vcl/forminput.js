@@ -3,9 +3,9 @@
 mergeInto(LibraryManager.library, {
     // The listeners. A call that opens a box suspends the program until the box is closed; the
     // listener then finds Module.vclBox set and takes the event as used up: the program goes on
-    // with it once the box is closed. The events' numbers are the program's TFormInput::Event.
+    // with it once the box is closed. The events' numbers are the core's TInput.
     vcl_input_install__deps: ['$vclInputEvent'],
-    vcl_input_install: function(input, formKey) {
+    vcl_input_install: function(input, formKey, swallowing) {
         const form = document.querySelector('[data-vcl-form="' + UTF8ToString(formKey) + '"]');
         const E = vclInputEvent;
         const controlOf = node => {
@@ -31,17 +31,11 @@ mergeInto(LibraryManager.library, {
         };
         const touch = e => e.pointerType === 'touch' ||
                            !!(e.sourceCapabilities && e.sourceCapabilities.firesTouchEvents);
-        // Whether the rest of the last press of a mouse and of a touch goes nowhere, as the form
-        // answered at its start: the page answers the rest itself, so that a press crosses into the
-        // program once (twice for a button's click), and a move of a free pointer not at all. null:
-        // not known here (the press opened a box, and the program answered once it was closed).
-        const swallowing = {mouse: false, touch: false};
-        const kind = isTouch => isTouch ? 'touch' : 'mouse';
-        const swallows = (el, isTouch) => {
-            if (swallowing[kind(isTouch)] === null)
-                swallowing[kind(isTouch)] = ask(E.PressSwallowed, el, isTouch);
-            return swallowing[kind(isTouch)] !== false;
-        };
+        // Whether the rest of the last press of a mouse and of a touch goes nowhere, read from the
+        // form's own state (a byte for the mouse, then one for a touch), so that a press crosses
+        // into the program once (twice for a button's click), and a move of a free pointer not at
+        // all.
+        const swallows = isTouch => HEAPU8[swallowing + (isTouch ? 1 : 0)] !== 0;
         let releaseSwallowed = false;
         const on = [
             [form, 'keydown', e => {
@@ -51,20 +45,18 @@ mergeInto(LibraryManager.library, {
                 // WebKit sends Shift+Tab with the key "Unidentified"; every engine sends the code.
                 if ((e.key === 'Tab' || e.code === 'Tab') && !e.isComposing) {
                     e.preventDefault();
-                    call(E.TabKey, el, e.shiftKey);
+                    call(E.Tab, el, e.shiftKey);
                 } else if (e.key === 'Enter' && !e.shiftKey && !e.isComposing && el &&
                            el.tagName === 'BUTTON') {
                     e.preventDefault();
-                    call(E.EnterKey, el, false);
+                    call(E.Click, el, false);
                 }
             }],
             [document, 'pointerdown', e => {
                 if (boxOpen(e))
                     return;
                 const el = controlOf(e.target);
-                const swallowed = ask(E.PressBegins, el, touch(e));
-                swallowing[kind(touch(e))] = swallowed;
-                if (swallowed !== false)
+                if (ask(E.PressBegins, el, touch(e)) !== false)
                     e.preventDefault();
             }],
             [document, 'mousedown', e => {
@@ -72,7 +64,7 @@ mergeInto(LibraryManager.library, {
                     return;
                 // A press aimed at nothing that takes the focus leaves the focus where it is.
                 const el = controlOf(e.target);
-                if (!el || el.classList.contains('label') || swallows(el, touch(e)))
+                if (!el || el.classList.contains('label') || swallows(touch(e)))
                     e.preventDefault();
             }],
             [document, 'pointerup', e => {
@@ -80,19 +72,14 @@ mergeInto(LibraryManager.library, {
                     return;
                 // A release ends a press that went nowhere, in the form too; the rest of one that
                 // went somewhere needs no word.
-                releaseSwallowed = false;
-                if (swallowing.mouse !== false) {
-                    releaseSwallowed = call(E.PressReleased, controlOf(e.target), e.buttons !== 0);
-                    swallowing.mouse = e.buttons !== 0 && releaseSwallowed ? true : false;
-                }
+                releaseSwallowed =
+                    swallows(false) && call(E.PressReleased, controlOf(e.target), e.buttons !== 0);
                 if (releaseSwallowed)
                     e.preventDefault();
             }],
             [document, 'pointermove', e => {
-                if (!Module.vclBox && e.buttons === 0 && !touch(e) && swallowing.mouse !== false) {
+                if (!Module.vclBox && e.buttons === 0 && !touch(e) && swallows(false))
                     call(E.PointerFree, null, false);
-                    swallowing.mouse = false;
-                }
             }],
             [document, 'click', e => {
                 if (boxOpen(e))
@@ -100,35 +87,35 @@ mergeInto(LibraryManager.library, {
                 const el = controlOf(e.target);
                 // A pointer's click follows its press; a click with no pointer (Space, assistive
                 // technology, another script) is a press of its own.
-                const swallowed = touch(e) ? swallows(el, true)
+                const swallowed = touch(e) ? swallows(true)
                                            : e.detail > 0 ? releaseSwallowed : false;
                 releaseSwallowed = false;
                 if (swallowed) {
                     e.preventDefault();
                     e.stopPropagation();
                 } else if (el && el.tagName === 'BUTTON') {
-                    call(E.ButtonClicked, el, false);
+                    call(E.Click, el, false);
                 }
             }],
             [document, 'dblclick', e => {
-                if (!boxOpen(e) && swallows(controlOf(e.target), touch(e)))
+                if (!boxOpen(e) && swallows(touch(e)))
                     e.preventDefault();
             }],
             [document, 'contextmenu', e => {
-                if (!boxOpen(e) && swallows(controlOf(e.target), touch(e)))
+                if (!boxOpen(e) && swallows(touch(e)))
                     e.preventDefault();
             }],
             [document, 'focusin', e => {
                 // An entry the form made itself is known to it already.
                 const el = controlOf(e.target);
                 if (!Module.vclBox && el && !Module.vclFocusing)
-                    call(E.ControlEntered, el, false);
+                    call(E.Entered, el, false);
             }],
             [form, 'beforeinput', e => {
                 const el = controlOf(e.target);
                 // The edit goes on only where the focus could be moved to its control first.
                 if (boxOpen(e) ||
-                    (el && document.activeElement !== el && ask(E.PrepareEdit, el) !== true))
+                    (el && document.activeElement !== el && ask(E.Prepare, el) !== true))
                     e.preventDefault();
             }],
             [form, 'dragover', e => {

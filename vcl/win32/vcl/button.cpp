@@ -13,7 +13,7 @@ TButton::TButton(TWinControl *parent)
 
 void TButton::Click()
 {
-    Clicked(m_form);
+    m_form->ClickButton(this);
 }
 
 LRESULT TButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)

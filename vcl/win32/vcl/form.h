@@ -44,6 +44,9 @@ public:
     // Before something acts on Control as the user's input would, the focus goes to Control as a
     // click would take it there. Returns whether Control then holds the focus.
     bool PrepareInput(TWinControl *Control) { return m_input.PrepareInput(Control); }
+    // A click of Button by any input: the focus goes there first, as a press would take it,
+    // and the click event runs only once it is there.
+    void ClickButton(TButton *Button) { m_input.Click(Button); }
     // Input from outside (an assistive technology's, in this process or another) that would
     // first run an exit event is answered at once and done later, in the order it came, so
     // that a box the exit event opens never keeps its sender waiting.

@@ -52,14 +52,14 @@ bool TFormInput::PreTranslateMessage(const MSG &Message)
         TWinControl *target = control && control->TakesFocus() && IsWindowEnabled(control->Handle())
                                   ? control
                                   : nullptr;
-        return m_core.PressBegins(target);
+        return Input(TInput::PressBegins, target);
     }
     if (isButtonUp(Message.message))
-        return m_core.PressReleased((Message.wParam & AnyButton) != 0);
+        return Input(TInput::PressReleased, nullptr, (Message.wParam & AnyButton) != 0);
     if (Message.message == WM_MOUSEMOVE) {
         if ((Message.wParam & AnyButton) == 0)
-            m_core.PointerFree();
-        return m_core.Swallows();
+            Input(TInput::PointerFree);
+        return Input(TInput::FollowsPress);
     }
     if (Message.message == WM_KEYDOWN) {
         const bool ctrlOrAlt = (GetKeyState(VK_CONTROL) < 0) || (GetKeyState(VK_MENU) < 0);
@@ -69,8 +69,8 @@ bool TFormInput::PreTranslateMessage(const MSG &Message)
         }
         // A focused button is pressed by either Enter key as well as by Space.
         if (Message.wParam == VK_RETURN && !ctrlOrAlt && GetKeyState(VK_SHIFT) >= 0) {
-            if (auto *button = dynamic_cast<TButton *>(control)) {
-                button->Click();
+            if (dynamic_cast<TButton *>(control)) {
+                Click(control);
                 return true;
             }
         }
@@ -81,13 +81,13 @@ bool TFormInput::PreTranslateMessage(const MSG &Message)
 
 bool TFormInput::FilterControlMessage(TWinControl *Control, UINT Message, LRESULT &Result)
 {
-    if (Message == WM_KILLFOCUS && m_core.HidesFocusOut(Control)) {
+    if (Message == WM_KILLFOCUS && Input(TInput::FocusLeaves, Control)) {
         // The control being turned away never had the focus, so it does not lose it either.
         Result = 0;
         return true;
     }
     // A control entered unasked is turned away and entered later, as the program asks for it.
-    if (Message == WM_SETFOCUS && m_core.ControlEntered(Control, TFocusCause::Program)) {
+    if (Message == WM_SETFOCUS && Input(TInput::Entered, Control)) {
         Result = 0;
         return true;
     }
@@ -130,7 +130,7 @@ void TFormInput::SetNativeFocus(Control control, TFocusCause cause)
 {
     TWinControl *target = WidgetOf(control);
     ::SetFocus(target->Handle());
-    if (auto *edit = dynamic_cast<TEdit *>(target); edit && TFocusRule::SelectsOnEntry(cause))
+    if (auto *edit = dynamic_cast<TEdit *>(target); edit && TFormCore::SelectsOnEntry(cause))
         edit->SelectAll();
 }
 
@@ -153,7 +153,7 @@ void TFormInput::moveByTab(bool backward)
 {
     // The keyboard is in use: the focus is shown from now on.
     SendMessageW(m_form.Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    MoveByTab(m_form.TabOrder(), backward);
+    TabInOrder(m_form.TabOrder(), backward);
 }
 
 } // namespace vcl

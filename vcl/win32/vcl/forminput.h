@@ -1,6 +1,7 @@
 // A form's input: Windows' messages that can move the focus, turned into the core's calls.
 #pragma once
 
+#include "vcl/button.h"
 #include "vcl/core/forminputbase.h"
 #include "vcl/edit.h"
 
@@ -17,7 +18,7 @@ class TWinControl;
 // Everything that enters the focus rule on Windows enters here: the message loop's presses and
 // keys, a control's focus messages (which also carry the focus set from outside, by another
 // thread or an assistive technology), and the program's and assistive technology's requests.
-class TFormInput : public TFormInputBase<TWinControl, TEdit>
+class TFormInput : public TFormInputBase<TWinControl, TEdit, TButton>
 {
 public:
     // Posted to the form's window to make a move that was turned away.
@@ -45,7 +46,7 @@ public:
     // InputMessage arrived.
     void RunDeferredInput();
     // LaterMessage arrived.
-    void MakeLaterMove() { m_core.MakeTurnedAwayMove(); }
+    void MakeLaterMove() { Input(TInput::LaterMove); }
 
 private:
     Control FocusedControl() const override;
