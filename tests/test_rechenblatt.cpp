@@ -106,7 +106,6 @@ private slots:
     void windowStartsOnTheScreen();
     void boxOnTheScreenOfTheWindow();
 
-    void workedExample();
     void tables_data();
     void tables();
     void typedColumnTextIsGoneAfterNextPress();
@@ -117,11 +116,6 @@ private slots:
     void acceptedWhenLeaving_data();
     void acceptedWhenLeaving();
     void closingRunsNoCheck();
-
-    void conversionError_data();
-    void conversionError();
-    void directlyCalledClickHandler_data();
-    void directlyCalledClickHandler();
 
     void screenReaderHearsWhichRowsDoNotCount();
     void screenReaderKeepsCaretAndColoursOfTheLines();
@@ -135,19 +129,17 @@ void TestRechenblatt::cleanup()
     QCOMPARE(leftOverWindow(), QString());
 }
 
+// What the window shows at the start beyond the cases every platform shares
+// (cases/window_cases.cpp): the label's and the button's texts, the designed position, and
+// which columns take typing.
 void TestRechenblatt::startState()
 {
     Window w;
     QVERIFY(w.ok);
-    QCOMPARE(w.form.Faktor_eins->text(), QString::fromUtf8(fixture::FactorOne));
-    QCOMPARE(w.form.Faktor_zwei->text(), QString::fromUtf8(fixture::FactorTwo));
     QCOMPARE(w.form.Label1->text(), QStringLiteral("*"));
     QCOMPARE(w.form.Button1->text(), QStringLiteral("berechnen"));
     for (const TRichEdit *column : {w.form.RE, w.form.RE2, w.form.RE3})
         QVERIFY(column->document()->isEmpty());
-    QTRY_COMPARE(QApplication::focusWidget(), w.form.Faktor_eins);
-    QCOMPARE(w.form.Faktor_eins->selectedText(), QString::fromUtf8(fixture::FactorOne));
-    QVERIFY(w.form.windowTitle().startsWith(QStringLiteral("Multiplizieren durch Halbieren")));
     QCOMPARE(w.form.pos(), QPoint(183, 7));
     QVERIFY(w.form.RE->isReadOnly());
     QVERIFY(!w.form.RE2->isReadOnly());
@@ -337,31 +329,6 @@ void TestRechenblatt::boxOnTheScreenOfTheWindow()
                             .arg(centre.y())
                             .arg(area.center().x())
                             .arg(area.center().y())));
-}
-
-void TestRechenblatt::workedExample()
-{
-    Window w;
-    QVERIFY(w.ok);
-    w.press();
-    QList<Line> halving;
-    QList<Line> doubling;
-    QList<Line> sums;
-    const auto colours = fixture::Lines(fixture::Colours);
-    const auto halvingLines = fixture::Lines(fixture::Halving);
-    const auto doublingLines = fixture::Lines(fixture::Doubling);
-    for (std::size_t row = 0; row < colours.size(); ++row) {
-        const QColor colour = colours[row] == "red" ? red : black;
-        halving << Line{QString::fromStdString(halvingLines[row]), colour};
-        doubling << Line{QString::fromStdString(doublingLines[row]), colour};
-    }
-    // The sums: black where there is one, and the end of the table.
-    for (const std::string &sum : fixture::Lines(fixture::Sums))
-        sums << (sum.empty() ? Line{} : Line{QString::fromStdString(sum), black});
-    QCOMPARE(linesOf(w.form.RE), halving);
-    QCOMPARE(linesOf(w.form.RE2), doubling);
-    QCOMPARE(linesOf(w.form.RE3), sums);
-    QCOMPARE(w.form.Faktor_eins->text(), QString::fromUtf8(fixture::FactorOne));
 }
 
 void TestRechenblatt::tables_data()
@@ -577,93 +544,6 @@ void TestRechenblatt::closingRunsNoCheck()
     QTest::qWait(50);
     QVERIFY(watcher.boxes.isEmpty());
     QCOMPARE(w.form.Faktor_eins->text(), QStringLiteral("abc"));
-}
-
-void TestRechenblatt::conversionError_data()
-{
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("first field empty") << ""
-                                       << "24"
-                                       << "'' ist kein gültiger Integerwert.";
-    QTest::newRow("first field kept as typed, second not read")
-        << " 12 "
-        << "abc"
-        << "' 12 ' ist kein gültiger Integerwert.";
-    QTest::newRow("second field, apostrophes not doubled")
-        << "149"
-        << "it's"
-        << "'it's' ist kein gültiger Integerwert.";
-    QTest::newRow("second field out of range") << "149"
-                                               << "2147483648"
-                                               << "'2147483648' ist kein gültiger Integerwert.";
-}
-
-void TestRechenblatt::conversionError()
-{
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(QString, message);
-    Window w;
-    QVERIFY(w.ok);
-    w.press();
-    // The refusal when leaving a field keeps such texts out of reach of a user; the handler is
-    // run through the button as the layer runs it.
-    w.form.Faktor_eins->SetText(first);
-    w.form.Faktor_zwei->SetText(second);
-    BoxWatcher watcher;
-    w.form.Button1->click();
-    QCOMPARE(watcher.boxes.size(), 1);
-    QCOMPARE(watcher.boxes.front().text, message);
-    QCOMPARE(watcher.boxes.front().icon, QMessageBox::Critical);
-    for (const TRichEdit *column : {w.form.RE, w.form.RE2, w.form.RE3})
-        QVERIFY(column->document()->isEmpty());
-}
-
-void TestRechenblatt::directlyCalledClickHandler_data()
-{
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("raised"); // empty: nothing raised
-    QTest::newRow("first no number") << "abc"
-                                     << "24"
-                                     << "'abc' ist kein gültiger Integerwert";
-    QTest::newRow("second empty") << "149"
-                                  << ""
-                                  << "'' ist kein gültiger Integerwert";
-    QTest::newRow("second read before the table is found empty")
-        << "-5"
-        << "x"
-        << "'x' ist kein gültiger Integerwert";
-    QTest::newRow("first one") << "1"
-                               << "24" << QString();
-    QTest::newRow("first zero") << "0"
-                                << "24" << QString();
-}
-
-// The click handler called as it stands, with texts that no user input brings to it: it empties
-// the columns before it reads a field, and raises the conversion error rather than showing it.
-void TestRechenblatt::directlyCalledClickHandler()
-{
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(QString, raised);
-    Window w;
-    QVERIFY(w.ok);
-    w.form.Button1Click(w.form.Button1);
-    QVERIFY(!w.form.RE->document()->isEmpty());
-    w.form.Faktor_eins->SetText(first);
-    w.form.Faktor_zwei->SetText(second);
-    QString message;
-    try {
-        w.form.Button1Click(w.form.Button1);
-    } catch (const EConvertError &error) {
-        message = error.Message();
-    }
-    QCOMPARE(message, raised);
-    for (const TRichEdit *column : {w.form.RE, w.form.RE2, w.form.RE3})
-        QVERIFY(column->document()->isEmpty());
 }
 
 int main(int argc, char *argv[])

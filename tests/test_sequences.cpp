@@ -1,6 +1,6 @@
 // Plays every short sequence of user actions against the window and against the model of its
 // rules, and compares the two after every action.
-#include "model/sequence_walk.h"
+#include "model/walk_cases.h"
 #include "model/window_player.h"
 #include "support.h"
 
@@ -12,7 +12,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -22,8 +21,12 @@
 #include <QTextBlock>
 #include <QWindow>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 
 using model::Action;
 using model::Observation;
@@ -429,109 +432,65 @@ std::vector<Action> linuxAlphabet()
     return actions;
 }
 
-} // namespace
-
-class TestSequences : public QObject
+// A window of the walk: shown, active, with the focus in the first field.
+class QtWindow : public model::WalkWindow
 {
-    Q_OBJECT
-
-private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(quietAboutBoxes); }
-    void cleanup() { QCOMPARE(leftOverWindow(), QString()); }
-    void resetGivesTheStartOfANewWindow();
-    void foundSequences_data();
-    void foundSequences();
-    void everySequenceAgreesWithTheModel();
-};
-
-// The walk shares a window between sequences; that is only sound if a reset window behaves as
-// a new one on every short sequence.
-void TestSequences::resetGivesTheStartOfANewWindow()
-{
-    TRechenblatt shared;
-    shared.show();
-    QVERIFY(QTest::qWaitForWindowActive(&shared));
-    Driver reused(shared);
-    // Scramble the shared window first, so that the resets have something to undo.
-    for (const Action action : {Action::ClickRE2, Action::TypeAbc, Action::ClickButton1,
-                                Action::ClickFaktorZwei, Action::PendingLetter})
-        reused.play(action);
-
-    const model::WalkSettings settings = model::WalkSettings::fromEnvironment(0);
-    QVERIFY(settings.valid());
-    const auto playOnNew = [](const std::vector<Action> &sequence) {
-        TRechenblatt form;
-        form.show();
-        if (!QTest::qWaitForWindowActive(&form) ||
-            !QTest::qWaitFor([&form] { return QApplication::focusWidget() == form.Faktor_eins; }))
-            return std::vector<Observation>();
-        Driver driver(form);
-        return model::playAll(driver, sequence);
-    };
-    // A window that does not become active again shows as a difference after the reset.
-    const auto beforeReset = [&shared] {
-        shared.activateWindow();
-        static_cast<void>(QTest::qWaitForWindowActive(&shared));
-    };
-    const std::string difference = model::resetDifference(
-        reused, playOnNew, beforeReset, linuxAlphabet(), model::environmentInt("RESET_LENGTH", 3),
-        settings.shard, settings.shards);
-    if (!difference.empty())
-        QFAIL(difference.c_str());
-}
-
-// The sequences on which the check found a window at fault, kept as cases of their own.
-void TestSequences::foundSequences_data()
-{
-    QTest::addColumn<std::vector<Action>>("sequence");
-    for (const model::FoundSequence &found : model::foundSequences())
-        QTest::newRow(found.name) << found.sequence;
-}
-
-void TestSequences::foundSequences()
-{
-    QFETCH(std::vector<Action>, sequence);
-    TRechenblatt form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_COMPARE(QApplication::focusWidget(), form.Faktor_eins);
-    Driver driver(form);
-    const std::string failure = model::playAgainstModel(driver, qtFields, sequence);
-    if (!failure.empty())
-        QFAIL(failure.c_str());
-}
-
-void TestSequences::everySequenceAgreesWithTheModel()
-{
-    const model::WalkSettings settings = model::WalkSettings::fromEnvironment(4);
-    QVERIFY(settings.valid());
-
-    TRechenblatt form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_COMPARE(QApplication::focusWidget(), form.Faktor_eins);
-    Driver driver(form);
-
-    if (!settings.replay.empty()) {
-        const std::string failure = model::playAgainstModel(driver, qtFields, settings.replay);
-        if (!failure.empty())
-            QFAIL(failure.c_str());
-        return;
+public:
+    QtWindow()
+    {
+        m_form.show();
+        if (QTest::qWaitForWindowActive(&m_form) &&
+            QTest::qWaitFor([this] { return QApplication::focusWidget() == m_form.Faktor_eins; }))
+            m_driver.emplace(m_form);
+    }
+    ~QtWindow() override
+    {
+        // Whatever the window opened is closed again with it.
+        const auto widgets = QApplication::topLevelWidgets();
+        for (const QWidget *widget : widgets) {
+            if (widget->isVisible() && !widget->inherits("QTipLabel") &&
+                !dynamic_cast<const TRechenblatt *>(widget))
+                ADD_FAILURE() << "left open: " << widget->metaObject()->className();
+        }
+    }
+    bool started() const { return m_driver.has_value(); }
+    model::Player &player() override { return *m_driver; }
+    void activate() override
+    {
+        m_form.activateWindow();
+        static_cast<void>(QTest::qWaitForWindowActive(&m_form));
     }
 
-    QElapsedTimer clock;
-    clock.start();
-    model::SequenceWalk walk(driver, qtFields, linuxAlphabet(), settings.maxLength, settings.shard,
-                             settings.shards);
-    walk.run();
-    const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
-    qInfo("shard %d of %d, length up to %d: %lld sequences, %lld actions played in %.1f s "
-          "(%.0f sequences/s)",
-          settings.shard, settings.shards, settings.maxLength, walk.sequences, walk.actions,
-          seconds, static_cast<double>(walk.sequences) / std::max(seconds, 0.001));
-    if (!walk.failure.empty())
-        QFAIL(walk.failure.c_str());
+private:
+    TRechenblatt m_form;
+    std::optional<Driver> m_driver;
+};
+
+} // namespace
+
+// A reset is proved on every sequence of three actions.
+const model::WalkPlatform &model::walkPlatform()
+{
+    static const WalkPlatform platform{[]() -> std::unique_ptr<WalkWindow> {
+                                           auto window = std::make_unique<QtWindow>();
+                                           if (!window->started())
+                                               return nullptr;
+                                           return window;
+                                       },
+                                       qtFields,
+                                       linuxAlphabet(),
+                                       linuxAlphabet(),
+                                       4,
+                                       3,
+                                       {Action::ClickRE2, Action::TypeAbc, Action::ClickButton1,
+                                        Action::ClickFaktorZwei, Action::PendingLetter}};
+    return platform;
 }
 
-QTEST_MAIN(TestSequences)
-#include "test_sequences.moc"
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    previousHandler = qInstallMessageHandler(quietAboutBoxes);
+    return RUN_ALL_TESTS();
+}

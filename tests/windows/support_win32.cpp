@@ -3,7 +3,13 @@
 
 #include "vcl/application.h"
 
+#include <richedit.h>
+#include <richole.h>
+#include <tom.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 bool processUntil(const std::function<bool()> &done, int milliseconds)
 {
@@ -30,6 +36,87 @@ void setKey(int key, bool down)
     GetKeyboardState(keys);
     keys[key] = down ? 0x80 : 0;
     SetKeyboardState(keys);
+}
+
+std::string Utf8(const std::wstring &text)
+{
+    if (text.empty())
+        return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                        nullptr, nullptr);
+    return out;
+}
+
+namespace {
+
+std::string colourName(COLORREF colour)
+{
+    if (colour == RGB(0, 0, 0))
+        return "black";
+    if (colour == RGB(255, 0, 0))
+        return "red";
+    char name[8];
+    std::snprintf(name, sizeof name, "#%02x%02x%02x", GetRValue(colour), GetGValue(colour),
+                  GetBValue(colour));
+    return name;
+}
+
+// The rich edit's text object model, which reads a range's colour without selecting it.
+const GUID textDocumentId = {
+    0x8CC497C0, 0xA1DF, 0x11CE, {0x80, 0x98, 0x00, 0xAA, 0x00, 0x47, 0xBE, 0x5D}};
+
+std::string rangeColour(ITextDocument *document, LONG start, LONG end)
+{
+    ITextRange *range = nullptr;
+    if (FAILED(document->Range(start, end, &range)))
+        return "?";
+    ITextFont *font = nullptr;
+    LONG colour = tomUndefined;
+    if (SUCCEEDED(range->GetFont(&font))) {
+        font->GetForeColor(&colour);
+        font->Release();
+    }
+    range->Release();
+    if (colour == tomUndefined)
+        return "mixed";
+    if (colour == tomAutoColor)
+        return colourName(GetSysColor(COLOR_WINDOWTEXT));
+    return colourName(static_cast<COLORREF>(colour));
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, std::string>> ColumnLines(HWND column, const std::wstring &text)
+{
+    if (text.empty())
+        return {};
+    IRichEditOle *ole = nullptr;
+    SendMessageW(column, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&ole));
+    ITextDocument *document = nullptr;
+    if (ole) {
+        ole->QueryInterface(textDocumentId, reinterpret_cast<void **>(&document));
+        ole->Release();
+    }
+    std::vector<std::pair<std::string, std::string>> lines;
+    LONG start = 0;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = std::min(text.find(L'\n', from), text.size());
+        const std::wstring line = text.substr(from, end - from);
+        std::string colour;
+        if (line.find_first_not_of(L' ') != std::wstring::npos)
+            colour = document ? rangeColour(document, start, start + static_cast<LONG>(line.size()))
+                              : "?";
+        lines.emplace_back(Utf8(line), colour);
+        start += static_cast<LONG>(line.size()) + 1;
+        from = end + 1;
+    }
+    if (document)
+        document->Release();
+    return lines;
 }
 
 bool underWine()

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Handles messages, as the program's loop does, until done() holds or the time runs out;
@@ -17,6 +18,13 @@ void setKey(int key, bool down);
 // Replaces the address the program calls a system function at (its import of it); returns the
 // one it had, or 0 where it imports none.
 ULONG_PTR replaceImport(const wchar_t *library, const char *function, ULONG_PTR with);
+// The text as UTF-8.
+std::string Utf8(const std::wstring &text);
+// Every line of a rich edit column holding text, with the colour it is drawn in ("black",
+// "red", another as "#rrggbb", "mixed"; none for a line of spaces), the line the caret stands
+// in included unless it is empty.
+std::vector<std::pair<std::string, std::string>> ColumnLines(HWND column, const std::wstring &text);
+
 // Whether the tests run under Wine, where some of what Windows does cannot be seen.
 bool underWine();
 

@@ -1,202 +1,113 @@
-// Tests of the main window on Win32: start state, the table, refusals and conversion errors.
+// The main window's driver on Win32: input as the message loop receives it, and what the
+// controls show; the window's cases are in cases/window_cases.cpp.
 #include "support_win32.h"
 
+#include "cases/window_driver.h"
 #include "vcl/button.h"
 #include "vcl/edit.h"
 #include "vcl/richedit.h"
 #include "window/rechenblatt.h"
-#include "worked_example.h"
 
-#include <gtest/gtest.h>
+#include <memory>
 
 using namespace vcl;
 
 namespace {
 
-// The window as the program shows it, with the focus in its first field.
-class Window : public testing::Test
+class Win32WindowDriver : public driver::WindowDriver
 {
-protected:
-    void SetUp() override
+public:
+    Win32WindowDriver()
     {
-        form.Show(SW_SHOWNORMAL);
-        SetForegroundWindow(form.Handle());
-        ASSERT_TRUE(processUntil([this] { return GetFocus() == form.Faktor_eins->Handle(); }));
+        m_form.Show(SW_SHOWNORMAL);
+        SetForegroundWindow(m_form.Handle());
+        m_started = processUntil([this] { return GetFocus() == m_form.Faktor_eins->Handle(); });
     }
 
-    void press()
+    TRechenblatt &Form() override { return m_form; }
+    bool Started() override { return m_started; }
+
+    void Press(TButton *button) override { click(button->Handle()); }
+
+    void TypeInto(TEdit *field, const std::string &text) override
     {
-        form.FocusControl(form.Button1);
-        PostMessageW(form.Button1->Handle(), WM_KEYDOWN, VK_SPACE, 0);
-        PostMessageW(form.Button1->Handle(), WM_KEYUP, VK_SPACE, 0);
+        click(field->Handle());
+        SendMessageW(field->Handle(), EM_SETSEL, 0, -1);
+        key(VK_DELETE);
+        for (const wchar_t c : FromUtf8(text))
+            PostMessageW(field->Handle(), WM_CHAR, c, 1);
+        processFor(50);
+    }
+
+    void KeyPress(driver::Key which) override
+    {
+        const bool shift = which == driver::Key::Backtab;
+        if (shift)
+            setKey(VK_SHIFT, true);
+        key(VK_TAB);
+        if (shift)
+            setKey(VK_SHIFT, false);
+    }
+
+    std::string Text(const TEdit *field) override { return Utf8(field->Text()); }
+    std::string Selected(const TEdit *field) override
+    {
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(field->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        return Utf8(field->Text().substr(start, end - start));
+    }
+    bool HasFocus(const TEdit *field) override { return GetFocus() == field->Handle(); }
+    std::vector<driver::Line> Lines(const TRichEdit *column) override
+    {
+        std::vector<driver::Line> lines;
+        for (auto &[text, colour] : ColumnLines(column->Handle(), column->Text()))
+            lines.push_back({std::move(text), std::move(colour)});
+        return lines;
+    }
+    std::vector<driver::Box> Boxes() override
+    {
+        std::vector<driver::Box> boxes;
+        for (const BoxCatcher::Box &box : m_boxes.boxes)
+            boxes.push_back({Utf8(box.title), Utf8(box.text), box.errorIcon});
+        return boxes;
+    }
+    std::string Caption() override
+    {
+        wchar_t caption[256] = {};
+        GetWindowTextW(m_form.Handle(), caption, 256);
+        return Utf8(caption);
+    }
+    std::string BoxTitle() override { return "test_rechenblatt_win32"; }
+
+private:
+    // A left click in the control, as the message loop receives it.
+    static void click(HWND target)
+    {
+        const LPARAM at = MAKELPARAM(5, 5);
+        PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        processFor(50);
+        PostMessageW(target, WM_LBUTTONUP, 0, at);
+        processFor(100);
+    }
+    // A key's press and release to the control that holds the focus.
+    static void key(UINT virtualKey)
+    {
+        const HWND focus = GetFocus();
+        PostMessageW(focus, WM_KEYDOWN, virtualKey, 1);
+        PostMessageW(focus, WM_KEYUP, virtualKey, 0xC0000001);
         processFor(100);
     }
 
-    TRechenblatt form;
+    BoxCatcher m_boxes;
+    TRechenblatt m_form;
+    bool m_started = false;
 };
-
-TEST_F(Window, StartState)
-{
-    EXPECT_EQ(form.Faktor_eins->Text(), FromUtf8(fixture::FactorOne));
-    EXPECT_EQ(form.Faktor_zwei->Text(), FromUtf8(fixture::FactorTwo));
-    for (const TRichEdit *column : {form.RE, form.RE2, form.RE3})
-        EXPECT_EQ(column->Text(), L"");
-    wchar_t caption[256] = {};
-    GetWindowTextW(form.Handle(), caption, 256);
-    EXPECT_EQ(std::wstring(caption).rfind(L"Multiplizieren durch Halbieren und Verdoppeln", 0), 0U);
-}
-
-TEST_F(Window, WorkedExample)
-{
-    press();
-    // A column's text: its lines, each ended by a line break.
-    const auto text = [](const char *column) {
-        String lines;
-        for (const std::string &line : fixture::Lines(column))
-            lines += FromUtf8(line) + L"\n";
-        return lines;
-    };
-    EXPECT_EQ(form.RE->Text(), text(fixture::Halving));
-    EXPECT_EQ(form.RE2->Text(), text(fixture::Doubling));
-    EXPECT_EQ(form.RE3->Text(), text(fixture::Sums));
-}
-
-TEST_F(Window, FirstFactorOneOrLessEmptiesTheColumns)
-{
-    press();
-    form.Faktor_eins->SetText(L"1");
-    BoxCatcher boxes;
-    form.Button1->Click();
-    for (const TRichEdit *column : {form.RE, form.RE2, form.RE3})
-        EXPECT_EQ(column->Text(), L"");
-    EXPECT_TRUE(boxes.boxes.empty());
-}
-
-struct Refusal
-{
-    const char *name;
-    const wchar_t *typed;
-};
-
-void PrintTo(const Refusal &refusal, std::ostream *out)
-{
-    *out << refusal.name;
-}
-
-class Refused : public Window, public testing::WithParamInterface<Refusal>
-{};
-
-TEST_P(Refused, WhenLeavingTheBoxEmptiesTheFieldAndKeepsTheFocus)
-{
-    form.Faktor_eins->SetText(GetParam().typed);
-    BoxCatcher boxes;
-    PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
-    ASSERT_TRUE(processUntil([&] { return !boxes.boxes.empty(); }));
-    processFor(100);
-    EXPECT_EQ(boxes.boxes.front().title, L"test_rechenblatt_win32");
-    EXPECT_EQ(boxes.boxes.front().text, FromUtf8(fixture::Refusal));
-    EXPECT_FALSE(boxes.boxes.front().errorIcon);
-    EXPECT_EQ(form.Faktor_eins->Text(), L"");
-    EXPECT_EQ(GetFocus(), form.Faktor_eins->Handle());
-    EXPECT_EQ(form.Faktor_zwei->Text(), L"24");
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, Refused,
-                         testing::Values(Refusal{"TooLarge", L"1001"}, Refusal{"Letters", L"abc"},
-                                         Refusal{"TrailingSpace", L"12 "}, Refusal{"Empty", L""}),
-                         [](const testing::TestParamInfo<Refusal> &info) {
-                             return info.param.name;
-                         });
-
-struct Conversion
-{
-    const char *name;
-    const wchar_t *first;
-    const wchar_t *second;
-    const wchar_t *message;
-};
-
-void PrintTo(const Conversion &conversion, std::ostream *out)
-{
-    *out << conversion.name;
-}
-
-class ConversionError : public Window, public testing::WithParamInterface<Conversion>
-{};
-
-TEST_P(ConversionError, IsShownInTheErrorBoxWithItsFullStop)
-{
-    press();
-    // The refusal when leaving a field keeps such texts out of a user's reach; the handler is
-    // run through the button as the layer runs it.
-    form.Faktor_eins->SetText(GetParam().first);
-    form.Faktor_zwei->SetText(GetParam().second);
-    BoxCatcher boxes;
-    form.Button1->Click();
-    ASSERT_EQ(boxes.boxes.size(), 1U);
-    EXPECT_EQ(boxes.boxes.front().text, GetParam().message);
-    EXPECT_TRUE(boxes.boxes.front().errorIcon);
-    for (const TRichEdit *column : {form.RE, form.RE2, form.RE3})
-        EXPECT_EQ(column->Text(), L"");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ConversionError,
-    testing::Values(Conversion{"FirstEmpty", L"", L"24", L"'' ist kein g\u00FCltiger Integerwert."},
-                    Conversion{"FirstAsTyped", L" 12 ", L"abc",
-                               L"' 12 ' ist kein g\u00FCltiger Integerwert."},
-                    Conversion{"SecondApostrophes", L"149", L"it's",
-                               L"'it's' ist kein g\u00FCltiger Integerwert."},
-                    Conversion{"SecondOutOfRange", L"149", L"2147483648",
-                               L"'2147483648' ist kein g\u00FCltiger Integerwert."}),
-    [](const testing::TestParamInfo<Conversion> &info) { return info.param.name; });
-
-// The click handler called as it stands, with texts that no user input brings to it: it empties
-// the columns before it reads a field, and raises the conversion error rather than showing it.
-struct DirectPress
-{
-    const char *name;
-    const wchar_t *first;
-    const wchar_t *second;
-    const wchar_t *raised; // empty: nothing raised
-};
-
-void PrintTo(const DirectPress &press, std::ostream *out)
-{
-    *out << press.name;
-}
-
-class DirectlyCalledClickHandler : public Window, public testing::WithParamInterface<DirectPress>
-{};
-
-TEST_P(DirectlyCalledClickHandler, EmptiesTheColumnsBeforeItReadsTheFields)
-{
-    form.Button1Click(form.Button1);
-    ASSERT_NE(form.RE->Text(), L"");
-    form.Faktor_eins->SetText(GetParam().first);
-    form.Faktor_zwei->SetText(GetParam().second);
-    std::wstring raised;
-    try {
-        form.Button1Click(form.Button1);
-    } catch (const EConvertError &error) {
-        raised = error.Message();
-    }
-    EXPECT_EQ(raised, GetParam().raised);
-    for (const TRichEdit *column : {form.RE, form.RE2, form.RE3})
-        EXPECT_EQ(column->Text(), L"");
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, DirectlyCalledClickHandler,
-                         testing::Values(DirectPress{"FirstNoNumber", L"abc", L"24",
-                                                     L"'abc' ist kein g\u00FCltiger Integerwert"},
-                                         DirectPress{"SecondEmpty", L"149", L"",
-                                                     L"'' ist kein g\u00FCltiger Integerwert"},
-                                         DirectPress{"SecondReadAfterAnEmptyTable", L"-5", L"x",
-                                                     L"'x' ist kein g\u00FCltiger Integerwert"},
-                                         DirectPress{"FirstOne", L"1", L"24", L""},
-                                         DirectPress{"FirstZero", L"0", L"24", L""}),
-                         [](const testing::TestParamInfo<DirectPress> &info) {
-                             return info.param.name;
-                         });
 
 } // namespace
+
+std::unique_ptr<driver::WindowDriver> driver::NewWindow()
+{
+    return std::make_unique<Win32WindowDriver>();
+}

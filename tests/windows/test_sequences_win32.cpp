@@ -2,7 +2,7 @@
 // of its rules, and compares the two after every action.
 #include "support_win32.h"
 
-#include "model/sequence_walk.h"
+#include "model/walk_cases.h"
 #include "model/window_player.h"
 #include "vcl/button.h"
 #include "vcl/edit.h"
@@ -11,7 +11,6 @@
 #include "vcl/richedit.h"
 #include "window/rechenblatt.h"
 
-#include <gtest/gtest.h>
 #include <richedit.h>
 #include <richole.h>
 #include <tom.h>
@@ -19,6 +18,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 
 using model::Action;
@@ -29,81 +30,15 @@ namespace {
 
 std::string utf8(const std::wstring &text)
 {
-    if (text.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
-                        nullptr, nullptr);
-    return out;
+    return Utf8(text);
 }
 
-std::string colourName(COLORREF colour)
-{
-    if (colour == RGB(0, 0, 0))
-        return "black";
-    if (colour == RGB(255, 0, 0))
-        return "red";
-    char name[8];
-    std::snprintf(name, sizeof name, "#%02x%02x%02x", GetRValue(colour), GetGValue(colour),
-                  GetBValue(colour));
-    return name;
-}
-
-// The rich edit's text object model, which reads a range's colour without selecting it.
-const GUID textDocumentId = {
-    0x8CC497C0, 0xA1DF, 0x11CE, {0x80, 0x98, 0x00, 0xAA, 0x00, 0x47, 0xBE, 0x5D}};
-
-std::string rangeColour(ITextDocument *document, LONG start, LONG end)
-{
-    ITextRange *range = nullptr;
-    if (FAILED(document->Range(start, end, &range)))
-        return "?";
-    ITextFont *font = nullptr;
-    LONG colour = tomUndefined;
-    if (SUCCEEDED(range->GetFont(&font))) {
-        font->GetForeColor(&colour);
-        font->Release();
-    }
-    range->Release();
-    if (colour == tomUndefined)
-        return "mixed";
-    if (colour == tomAutoColor)
-        return colourName(GetSysColor(COLOR_WINDOWTEXT));
-    return colourName(static_cast<COLORREF>(colour));
-}
-
-// Every line of a column with the colour it is drawn in, the line the caret stands in included
-// unless it is empty.
+// Every line of a column with the colour it is drawn in.
 std::vector<model::Line> columnLines(const TRichEdit *column)
 {
-    const std::wstring text = column->Text();
-    if (text.empty())
-        return {};
-    IRichEditOle *ole = nullptr;
-    SendMessageW(column->Handle(), EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&ole));
-    ITextDocument *document = nullptr;
-    if (ole) {
-        ole->QueryInterface(textDocumentId, reinterpret_cast<void **>(&document));
-        ole->Release();
-    }
     std::vector<model::Line> lines;
-    LONG start = 0;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const std::size_t end = std::min(text.find(L'\n', from), text.size());
-        const std::wstring line = text.substr(from, end - from);
-        std::string colour;
-        if (line.find_first_not_of(L' ') != std::wstring::npos)
-            colour = document ? rangeColour(document, start, start + static_cast<LONG>(line.size()))
-                              : "?";
-        lines.push_back({utf8(line), colour});
-        start += static_cast<LONG>(line.size()) + 1;
-        from = end + 1;
-    }
-    if (document)
-        document->Release();
+    for (auto &[text, colour] : ColumnLines(column->Handle(), column->Text()))
+        lines.push_back({std::move(text), std::move(colour)});
     return lines;
 }
 
@@ -450,99 +385,46 @@ void settle()
     } while (std::chrono::steady_clock::now() < deadline);
 }
 
-void showAndWait(TRechenblatt &form)
+// A window of the walk: shown, active, with the focus in the first field, once the window
+// manager's answers are in.
+class Win32Window : public model::WalkWindow
 {
-    form.Show(SW_SHOWNORMAL);
-    SetForegroundWindow(form.Handle());
-    processUntil([&form] { return GetFocus() == form.Faktor_eins->Handle(); }, 10000);
-    settle();
-}
-
-// The walk shares a window between sequences; that is only sound if a reset window behaves as
-// a new one on every short sequence.
-TEST(Sequences, ResetGivesTheStartOfANewWindow)
-{
-    TRechenblatt shared;
-    showAndWait(shared);
-    Driver reused(shared);
-    for (const Action action : {Action::ClickRE2, Action::TypeAbc, Action::ClickButton1,
-                                Action::ClickFaktorZwei, Action::TypeAbc})
-        reused.play(action);
-
-    const auto playOnNew = [](const std::vector<Action> &sequence) {
-        TRechenblatt form;
-        showAndWait(form);
-        Driver driver(form);
-        return model::playAll(driver, sequence);
-    };
-    // The window is active again, as it was before the new one came, before it plays.
-    const auto beforeReset = [&shared] {
-        SetForegroundWindow(shared.Handle());
-        processUntil([&shared] {
-            return GetForegroundWindow() == shared.Handle() && GetFocus() != nullptr;
-        });
+public:
+    Win32Window()
+    {
+        m_form.Show(SW_SHOWNORMAL);
+        SetForegroundWindow(m_form.Handle());
+        processUntil([this] { return GetFocus() == m_form.Faktor_eins->Handle(); }, 10000);
         settle();
-    };
-    // Every pair: Wine makes a new window slowly.
-    const std::string difference =
-        model::resetDifference(reused, playOnNew, beforeReset, windowsAlphabet(), 2, 0, 1);
-    EXPECT_TRUE(difference.empty()) << difference;
-}
-
-class Found : public testing::TestWithParam<model::FoundSequence>
-{};
-
-TEST_P(Found, AgreesWithTheModel)
-{
-    TRechenblatt form;
-    showAndWait(form);
-    Driver driver(form);
-    const std::string failure = model::playAgainstModel(driver, windowsFields, GetParam().sequence);
-    EXPECT_TRUE(failure.empty()) << failure;
-}
-
-INSTANTIATE_TEST_SUITE_P(Sequences, Found, testing::ValuesIn(model::foundSequences()),
-                         [](const testing::TestParamInfo<model::FoundSequence> &info) {
-                             return info.param.name;
-                         });
-
-// Walks every sequence of the alphabet up to the length that SEQUENCE_LENGTH gives, or else
-// maxLength, in the shard that SEQUENCE_SHARD and SEQUENCE_SHARDS give.
-void walkAgainstTheModel(const std::vector<Action> &alphabet, int maxLength)
-{
-    const model::WalkSettings settings = model::WalkSettings::fromEnvironment(maxLength);
-    ASSERT_TRUE(settings.valid());
-
-    TRechenblatt form;
-    showAndWait(form);
-    Driver driver(form);
-    if (!settings.replay.empty()) {
-        const std::string failure = model::playAgainstModel(driver, windowsFields, settings.replay);
-        EXPECT_TRUE(failure.empty()) << failure;
-        return;
+        m_driver.emplace(m_form);
     }
-    const auto started = std::chrono::steady_clock::now();
-    model::SequenceWalk walk(driver, windowsFields, alphabet, settings.maxLength, settings.shard,
-                             settings.shards);
-    walk.run();
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("shard %d of %d, %zu actions, length up to %d: %lld sequences, %lld actions played "
-                "in %.1f s (%.0f sequences/s)\n",
-                settings.shard, settings.shards, alphabet.size(), settings.maxLength,
-                walk.sequences, walk.actions, seconds,
-                static_cast<double>(walk.sequences) / std::max(seconds, 0.001));
-    EXPECT_TRUE(walk.failure.empty()) << walk.failure;
-}
+    model::Player &player() override { return *m_driver; }
+    void activate() override
+    {
+        SetForegroundWindow(m_form.Handle());
+        processUntil(
+            [this] { return GetForegroundWindow() == m_form.Handle() && GetFocus() != nullptr; });
+        settle();
+    }
 
-TEST(Sequences, EveryPairAgreesWithTheModel)
-{
-    walkAgainstTheModel(windowsAlphabet(), 2);
-}
-
-TEST(Sequences, EverySequenceOfEachKindAgreesWithTheModel)
-{
-    walkAgainstTheModel(smallWindowsAlphabet(), 4);
-}
+private:
+    TRechenblatt m_form;
+    std::optional<Driver> m_driver;
+};
 
 } // namespace
+
+// Wine makes a new window slowly: the reset is proved on every pair.
+const model::WalkPlatform &model::walkPlatform()
+{
+    static const WalkPlatform platform{
+        [] { return std::unique_ptr<WalkWindow>(std::make_unique<Win32Window>()); },
+        windowsFields,
+        windowsAlphabet(),
+        smallWindowsAlphabet(),
+        4,
+        2,
+        {Action::ClickRE2, Action::TypeAbc, Action::ClickButton1, Action::ClickFaktorZwei,
+         Action::TypeAbc}};
+    return platform;
+}

@@ -1,0 +1,232 @@
+// The main window's cases, written once: start state, the table, refusals and conversion
+// errors, through the platform's driver.
+#include "cases/window_driver.h"
+
+#include "vcl/button.h"
+#include "vcl/edit.h"
+#include "vcl/richedit.h"
+#include "window/rechenblatt.h"
+#include "worked_example.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+using driver::Line;
+using vcl::TRichEdit;
+
+namespace driver {
+
+void PrintTo(const Line &line, std::ostream *out)
+{
+    *out << '"' << line.text << "\" " << (line.colour.empty() ? "-" : line.colour);
+}
+
+} // namespace driver
+
+namespace {
+
+// A window as the program shows it, through the platform's driver.
+class Window : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = driver::NewWindow();
+        ASSERT_TRUE(window->Started()) << "the window did not become active with its focus";
+    }
+
+    TRechenblatt &form() { return window->Form(); }
+    void press() { window->Press(form().Button1); }
+    void expectColumnsEmpty()
+    {
+        for (const TRichEdit *column : {form().RE, form().RE2, form().RE3})
+            EXPECT_EQ(window->Lines(column), std::vector<Line>());
+    }
+
+    std::unique_ptr<driver::WindowDriver> window;
+};
+
+TEST_F(Window, StartState)
+{
+    EXPECT_EQ(window->Text(form().Faktor_eins), fixture::FactorOne);
+    EXPECT_EQ(window->Text(form().Faktor_zwei), fixture::FactorTwo);
+    expectColumnsEmpty();
+    EXPECT_TRUE(window->HasFocus(form().Faktor_eins));
+    EXPECT_EQ(window->Selected(form().Faktor_eins), fixture::FactorOne);
+    EXPECT_EQ(window->Caption().rfind("Multiplizieren durch Halbieren und Verdoppeln", 0), 0U)
+        << window->Caption();
+}
+
+TEST_F(Window, WorkedExample)
+{
+    press();
+    std::vector<Line> halving;
+    std::vector<Line> doubling;
+    std::vector<Line> sums;
+    const auto colours = fixture::Lines(fixture::Colours);
+    const auto halvingLines = fixture::Lines(fixture::Halving);
+    const auto doublingLines = fixture::Lines(fixture::Doubling);
+    for (std::size_t row = 0; row < colours.size(); ++row) {
+        halving.push_back({halvingLines[row], colours[row]});
+        doubling.push_back({doublingLines[row], colours[row]});
+    }
+    // The sums: black where there is one, and the end of the table.
+    for (const std::string &sum : fixture::Lines(fixture::Sums))
+        sums.push_back(sum.empty() ? Line{} : Line{sum, "black"});
+    EXPECT_EQ(window->Lines(form().RE), halving);
+    EXPECT_EQ(window->Lines(form().RE2), doubling);
+    EXPECT_EQ(window->Lines(form().RE3), sums);
+    EXPECT_EQ(window->Text(form().Faktor_eins), fixture::FactorOne);
+    EXPECT_TRUE(window->Boxes().empty());
+}
+
+TEST_F(Window, FirstFactorOneOrLessEmptiesTheColumns)
+{
+    press();
+    ASSERT_FALSE(window->Lines(form().RE).empty());
+    form().Faktor_eins->SetText(vcl::Str(u"1"));
+    press();
+    expectColumnsEmpty();
+    EXPECT_TRUE(window->Boxes().empty());
+}
+
+struct Refusal
+{
+    const char *name;
+    const char *typed;
+    bool firstField;
+};
+
+void PrintTo(const Refusal &refusal, std::ostream *out)
+{
+    *out << refusal.name;
+}
+
+class Refused : public Window, public testing::WithParamInterface<Refusal>
+{};
+
+// Left by Tab (Shift+Tab from the second field), the field is refused: a box, the field
+// emptied, the focus kept there, the other field and the table untouched.
+TEST_P(Refused, WhenLeavingTheBoxEmptiesTheFieldAndKeepsTheFocus)
+{
+    press();
+    const std::vector<Line> table = window->Lines(form().RE3);
+    vcl::TEdit *field = GetParam().firstField ? form().Faktor_eins : form().Faktor_zwei;
+    vcl::TEdit *other = GetParam().firstField ? form().Faktor_zwei : form().Faktor_eins;
+    const std::string otherText = window->Text(other);
+    window->TypeInto(field, GetParam().typed);
+    window->KeyPress(GetParam().firstField ? driver::Key::Tab : driver::Key::Backtab);
+    const std::vector<driver::Box> boxes = window->Boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes.front().title, window->BoxTitle());
+    EXPECT_EQ(boxes.front().text, fixture::Refusal);
+    EXPECT_FALSE(boxes.front().errorIcon);
+    EXPECT_EQ(window->Text(field), "");
+    EXPECT_TRUE(window->HasFocus(field));
+    EXPECT_FALSE(window->HasFocus(other));
+    EXPECT_EQ(window->Text(other), otherText);
+    EXPECT_EQ(window->Lines(form().RE3), table);
+    // The emptied field is refused again when left again.
+    window->KeyPress(driver::Key::Tab);
+    EXPECT_EQ(window->Boxes().size(), 2U);
+    EXPECT_TRUE(window->HasFocus(field));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Refused,
+    testing::Values(Refusal{"TooLarge", "1001", true}, Refusal{"Letters", "abc", true},
+                    Refusal{"TrailingSpace", "12 ", true}, Refusal{"Empty", "", true},
+                    Refusal{"SecondLetters", "abc", false}, Refusal{"SecondEmpty", "", false}),
+    [](const testing::TestParamInfo<Refusal> &info) { return info.param.name; });
+
+struct Conversion
+{
+    const char *name;
+    const char16_t *first;
+    const char16_t *second;
+    const char *message;
+};
+
+void PrintTo(const Conversion &conversion, std::ostream *out)
+{
+    *out << conversion.name;
+}
+
+class ConversionError : public Window, public testing::WithParamInterface<Conversion>
+{};
+
+TEST_P(ConversionError, IsShownInTheErrorBoxWithItsFullStop)
+{
+    press();
+    // The refusal when leaving a field keeps such texts out of a user's reach; the focus is on
+    // the button, so the press runs the handler with them.
+    form().Faktor_eins->SetText(vcl::Str(GetParam().first));
+    form().Faktor_zwei->SetText(vcl::Str(GetParam().second));
+    press();
+    const std::vector<driver::Box> boxes = window->Boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes.front().text, GetParam().message);
+    EXPECT_TRUE(boxes.front().errorIcon);
+    expectColumnsEmpty();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ConversionError,
+    testing::Values(Conversion{"FirstEmpty", u"", u"24", "'' ist kein gültiger Integerwert."},
+                    Conversion{"FirstAsTypedSecondNotRead", u" 12 ", u"abc",
+                               "' 12 ' ist kein gültiger Integerwert."},
+                    Conversion{"SecondApostrophesNotDoubled", u"149", u"it's",
+                               "'it's' ist kein gültiger Integerwert."},
+                    Conversion{"SecondOutOfRange", u"149", u"2147483648",
+                               "'2147483648' ist kein gültiger Integerwert."}),
+    [](const testing::TestParamInfo<Conversion> &info) { return info.param.name; });
+
+// The click handler called as it stands, with texts that no user input brings to it: it empties
+// the columns before it reads a field, and raises the conversion error rather than showing it.
+struct DirectPress
+{
+    const char *name;
+    const char16_t *first;
+    const char16_t *second;
+    const char16_t *raised; // empty: nothing raised
+};
+
+void PrintTo(const DirectPress &press, std::ostream *out)
+{
+    *out << press.name;
+}
+
+class DirectlyCalledClickHandler : public Window, public testing::WithParamInterface<DirectPress>
+{};
+
+TEST_P(DirectlyCalledClickHandler, EmptiesTheColumnsBeforeItReadsTheFields)
+{
+    form().Button1Click(form().Button1);
+    ASSERT_FALSE(window->Lines(form().RE).empty());
+    form().Faktor_eins->SetText(vcl::Str(GetParam().first));
+    form().Faktor_zwei->SetText(vcl::Str(GetParam().second));
+    vcl::String raised;
+    try {
+        form().Button1Click(form().Button1);
+    } catch (const vcl::EConvertError &error) {
+        raised = error.Message();
+    }
+    EXPECT_TRUE(raised == vcl::Str(GetParam().raised)) << vcl::ToUtf8(raised);
+    expectColumnsEmpty();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DirectlyCalledClickHandler,
+    testing::Values(DirectPress{"FirstNoNumber", u"abc", u"24",
+                                u"'abc' ist kein gültiger Integerwert"},
+                    DirectPress{"SecondEmpty", u"149", u"", u"'' ist kein gültiger Integerwert"},
+                    DirectPress{"SecondReadAfterAnEmptyTable", u"-5", u"x",
+                                u"'x' ist kein gültiger Integerwert"},
+                    DirectPress{"FirstOne", u"1", u"24", u""},
+                    DirectPress{"FirstZero", u"0", u"24", u""}),
+    [](const testing::TestParamInfo<DirectPress> &info) { return info.param.name; });
+
+} // namespace

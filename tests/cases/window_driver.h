@@ -1,0 +1,71 @@
+// What a platform's tests do to the main window and read back of it. Each platform writes one
+// driver; the window's cases (cases/window_cases.cpp) are written once against it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TRechenblatt;
+
+namespace vcl {
+class TButton;
+class TEdit;
+class TRichEdit;
+} // namespace vcl
+
+namespace driver {
+
+// A line of a column as it is seen: its text, and "black", "red", or nothing (an empty line).
+struct Line
+{
+    std::string text;
+    std::string colour;
+    bool operator==(const Line &) const = default;
+};
+
+// A box the window opened; each is closed by its button, as a user closes it.
+struct Box
+{
+    std::string title;
+    std::string text;
+    bool errorIcon = false;
+};
+
+// Keys to the control that holds the focus.
+enum class Key { Tab, Backtab };
+
+// One window shown as the program shows it (active, the focus in the first field), the input a
+// user gives it, and what it shows. Every action is over when it returns: the boxes it opened
+// are closed, and the window is settled.
+class WindowDriver
+{
+public:
+    virtual ~WindowDriver() = default;
+
+    virtual TRechenblatt &Form() = 0;
+    // Whether the window started as a new one does.
+    virtual bool Started() = 0;
+
+    // A press of the button as a user makes it.
+    virtual void Press(vcl::TButton *button) = 0;
+    // The field entered with a click; what it holds is replaced by what is typed.
+    virtual void TypeInto(vcl::TEdit *field, const std::string &text) = 0;
+    virtual void KeyPress(Key key) = 0;
+
+    // The text of the field, and what of it is selected; UTF-8.
+    virtual std::string Text(const vcl::TEdit *field) = 0;
+    virtual std::string Selected(const vcl::TEdit *field) = 0;
+    virtual bool HasFocus(const vcl::TEdit *field) = 0;
+    virtual std::vector<Line> Lines(const vcl::TRichEdit *column) = 0;
+    // The boxes opened since the window was shown, in order.
+    virtual std::vector<Box> Boxes() = 0;
+    virtual std::string Caption() = 0;
+    // The title the boxes carry: the program's, from its file name.
+    virtual std::string BoxTitle() = 0;
+};
+
+// Defined by the platform's tests.
+std::unique_ptr<WindowDriver> NewWindow();
+
+} // namespace driver

@@ -1,0 +1,134 @@
+// The main window's driver on Qt: input through the window, as the window system delivers it,
+// and what the controls show; the window's cases are in cases/window_cases.cpp.
+#include "boxwatcher.h"
+#include "support.h"
+
+#include "cases/window_driver.h"
+#include "vcl/application.h"
+#include "vcl/button.h"
+#include "vcl/edit.h"
+#include "vcl/richedit.h"
+#include "window/rechenblatt.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vcl;
+
+namespace {
+
+std::string utf8(const QString &text)
+{
+    return text.toUtf8().toStdString();
+}
+
+class QtWindowDriver : public driver::WindowDriver
+{
+public:
+    QtWindowDriver()
+    {
+        m_form.show();
+        m_started = QTest::qWaitForWindowActive(&m_form) && QTest::qWaitFor([this] {
+                        return QApplication::focusWidget() == m_form.Faktor_eins;
+                    });
+    }
+    ~QtWindowDriver() override
+    {
+        m_form.close();
+        QCoreApplication::processEvents();
+        // Whatever the window opened is closed again with it.
+        const QString left = leftOverWindow();
+        if (!left.isEmpty())
+            ADD_FAILURE() << "left open: " << utf8(left);
+    }
+
+    TRechenblatt &Form() override { return m_form; }
+    bool Started() override { return m_started; }
+
+    void Press(TButton *button) override
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+
+    void TypeInto(TEdit *field, const std::string &text) override
+    {
+        QTest::mouseClick(field, Qt::LeftButton);
+        settle();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, QString::fromStdString(text));
+        settle();
+    }
+
+    void KeyPress(driver::Key key) override
+    {
+        QWidget *focused = QApplication::focusWidget();
+        if (key == driver::Key::Backtab)
+            QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(focused, Qt::Key_Tab);
+        settle();
+    }
+
+    std::string Text(const TEdit *field) override { return utf8(field->text()); }
+    std::string Selected(const TEdit *field) override { return utf8(field->selectedText()); }
+    bool HasFocus(const TEdit *field) override { return field->hasFocus(); }
+    std::vector<driver::Line> Lines(const TRichEdit *column) override
+    {
+        std::vector<driver::Line> lines;
+        for (const Line &line : linesOf(column)) {
+            std::string colour;
+            if (line.colour.isValid()) {
+                colour = line.colour == QColor(0, 0, 0)     ? "black"
+                         : line.colour == QColor(255, 0, 0) ? "red"
+                                                            : utf8(line.colour.name());
+            }
+            lines.push_back({utf8(line.text), colour});
+        }
+        return lines;
+    }
+    std::vector<driver::Box> Boxes() override
+    {
+        std::vector<driver::Box> boxes;
+        for (const SeenBox &box : m_boxes.boxes)
+            boxes.push_back({utf8(box.title), utf8(box.text), box.icon == QMessageBox::Critical});
+        return boxes;
+    }
+    std::string Caption() override { return utf8(m_form.windowTitle()); }
+    std::string BoxTitle() override { return "test_window"; }
+
+private:
+    // The boxes closed and the focus handed back, as after a user's action.
+    void settle()
+    {
+        for (int i = 0; i < 100 && QApplication::activeModalWidget(); ++i)
+            QTest::qWait(5);
+        QTest::qWait(10);
+    }
+
+    BoxWatcher m_boxes;
+    TRechenblatt m_form;
+    bool m_started = false;
+};
+
+} // namespace
+
+std::unique_ptr<driver::WindowDriver> driver::NewWindow()
+{
+    return std::make_unique<QtWindowDriver>();
+}
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    // The window is tested inside the application object the program starts, with its start-up.
+    TApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    application.Initialize();
+    return RUN_ALL_TESTS();
+}
