@@ -199,7 +199,7 @@ TEST_P(Core, MovesFromTheFirstFieldToTheSecond)
         swallowed = form.core.Input(TInput::PressBegins, form.zwei());
         break;
     case Way::Touch:
-        swallowed = form.core.Input(TInput::PressBegins, form.zwei(), /*touch=*/true);
+        swallowed = form.core.Input(TInput::PressBegins, form.zwei(), /*flag=*/true); // a touch
         break;
     case Way::Program:
         form.core.Input(TInput::Focus, form.zwei());
@@ -279,10 +279,10 @@ TEST(Core, PressRefusedGoesNowhereUntilItEnds)
         form.core.Input(TInput::Focus, form.eins());
     };
     ASSERT_TRUE(form.core.Input(TInput::PressBegins, form.zwei()));
-    EXPECT_TRUE(form.core.Input(TInput::PressReleased, nullptr, /*buttonsHeld=*/true))
+    EXPECT_TRUE(form.core.Input(TInput::PressReleased, nullptr, /*flag=*/true)) // held
         << "another button is still down";
     EXPECT_TRUE(form.core.Swallows().mouse) << "a drag with it";
-    EXPECT_TRUE(form.core.Input(TInput::PressReleased, nullptr, /*buttonsHeld=*/false))
+    EXPECT_TRUE(form.core.Input(TInput::PressReleased, nullptr, /*flag=*/false)) // none held
         << "its own release";
     EXPECT_FALSE(form.core.Swallows().mouse) << "over once no button is held";
 

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 using namespace vcl;
@@ -95,8 +97,11 @@ public:
     std::vector<driver::Box> Boxes() override
     {
         std::vector<driver::Box> boxes;
-        for (const SeenBox &box : m_boxes.boxes)
-            boxes.push_back({utf8(box.title), utf8(box.text), box.icon == QMessageBox::Critical});
+        std::transform(m_boxes.boxes.begin(), m_boxes.boxes.end(), std::back_inserter(boxes),
+                       [](const SeenBox &box) {
+                           return driver::Box{utf8(box.title), utf8(box.text),
+                                              box.icon == QMessageBox::Critical};
+                       });
         return boxes;
     }
     std::string Caption() override { return utf8(m_form.windowTitle()); }

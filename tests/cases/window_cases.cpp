@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -65,7 +67,6 @@ TEST_F(Window, WorkedExample)
     press();
     std::vector<Line> halving;
     std::vector<Line> doubling;
-    std::vector<Line> sums;
     const auto colours = fixture::Lines(fixture::Colours);
     const auto halvingLines = fixture::Lines(fixture::Halving);
     const auto doublingLines = fixture::Lines(fixture::Doubling);
@@ -74,8 +75,12 @@ TEST_F(Window, WorkedExample)
         doubling.push_back({doublingLines[row], colours[row]});
     }
     // The sums: black where there is one, and the end of the table.
-    for (const std::string &sum : fixture::Lines(fixture::Sums))
-        sums.push_back(sum.empty() ? Line{} : Line{sum, "black"});
+    const auto sumLines = fixture::Lines(fixture::Sums);
+    std::vector<Line> sums;
+    std::transform(sumLines.begin(), sumLines.end(), std::back_inserter(sums),
+                   [](const std::string &sum) {
+                       return sum.empty() ? Line{} : Line{sum, "black"};
+                   });
     EXPECT_EQ(window->Lines(form().RE), halving);
     EXPECT_EQ(window->Lines(form().RE2), doubling);
     EXPECT_EQ(window->Lines(form().RE3), sums);

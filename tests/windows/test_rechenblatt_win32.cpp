@@ -8,6 +8,8 @@
 #include "vcl/richedit.h"
 #include "window/rechenblatt.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 using namespace vcl;
@@ -69,8 +71,10 @@ public:
     std::vector<driver::Box> Boxes() override
     {
         std::vector<driver::Box> boxes;
-        for (const BoxCatcher::Box &box : m_boxes.boxes)
-            boxes.push_back({Utf8(box.title), Utf8(box.text), box.errorIcon});
+        std::transform(m_boxes.boxes.begin(), m_boxes.boxes.end(), std::back_inserter(boxes),
+                       [](const BoxCatcher::Box &box) {
+                           return driver::Box{Utf8(box.title), Utf8(box.text), box.errorIcon};
+                       });
         return boxes;
     }
     std::string Caption() override

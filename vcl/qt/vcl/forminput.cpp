@@ -101,12 +101,12 @@ bool TFormInput::FilterWindowInput(QEvent *event)
         return !touch->points().isEmpty() &&
                m_core.Input(TInput::PressBegins,
                             pressTargetAt(touch->points().front().position().toPoint()),
-                            /*touch=*/true);
+                            /*flag=*/true); // a touch
     }
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
-        return m_core.Input(TInput::FollowsPress, nullptr, /*touch=*/true);
+        return m_core.Input(TInput::FollowsPress, nullptr, /*flag=*/true); // a touch
     default:
         return false;
     }
