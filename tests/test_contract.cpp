@@ -56,7 +56,10 @@ template <int> struct Empty
 {};
 template <unsigned long long D>
 using Object = std::conditional_t<has(D, NoObject), TObject, Empty<0>>;
-// An event member, missing or of the wrong type as asked.
+// A member of the right type (Right), of the wrong one (Wrong), or none, as D asks.
+template <unsigned long long D, class Right, class Wrong>
+using Member = std::conditional_t<has(D, NoEvent),
+                                  std::conditional_t<has(D, WrongEvent), Right, Wrong>, Empty<1>>;
 struct ExitEvent
 {
     TNotifyEvent OnExit;
@@ -65,10 +68,6 @@ struct WrongExitEvent
 {
     int OnExit = 0;
 };
-template <unsigned long long D>
-using ExitPart =
-    std::conditional_t<has(D, NoEvent),
-                       std::conditional_t<has(D, WrongEvent), ExitEvent, WrongExitEvent>, Empty<1>>;
 struct ClickEvent
 {
     TNotifyEvent OnClick;
@@ -77,9 +76,6 @@ struct WrongClickEvent
 {
     int OnClick = 0;
 };
-template <unsigned long long D>
-using ClickPart = std::conditional_t<
-    has(D, NoEvent), std::conditional_t<has(D, WrongEvent), ClickEvent, WrongClickEvent>, Empty<1>>;
 struct Remarks
 {
     TLineRemark LineRemark;
@@ -88,10 +84,9 @@ struct WrongRemarks
 {
     int LineRemark = 0;
 };
-template <unsigned long long D>
-using RemarkPart =
-    std::conditional_t<has(D, NoEvent),
-                       std::conditional_t<has(D, WrongEvent), Remarks, WrongRemarks>, Empty<1>>;
+template <unsigned long long D> using ExitPart = Member<D, ExitEvent, WrongExitEvent>;
+template <unsigned long long D> using ClickPart = Member<D, ClickEvent, WrongClickEvent>;
+template <unsigned long long D> using RemarkPart = Member<D, Remarks, WrongRemarks>;
 
 // What the form compiler sets on every control.
 template <unsigned long long D> struct Designed
