@@ -8,16 +8,30 @@
 #include <initguid.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace vcl {
 
 namespace {
 
-// The subclass id under which the layer hooks a control's window procedure, and the window
-// property that leads from a native window to its control.
+// The subclass id under which the layer hooks a control's window procedure.
 constexpr UINT_PTR SubclassId = 0x5643;
-constexpr wchar_t ControlProperty[] = L"Rechenblatt.Control";
+// The layer's control windows, found by their handle without asking the system: a window's
+// property is a round trip to Wine's server, on every message the form looks at.
+std::vector<std::pair<HWND, TWinControl *>> &controlWindows()
+{
+    static std::vector<std::pair<HWND, TWinControl *>> windows;
+    return windows;
+}
+
+void forgetWindow(HWND handle)
+{
+    std::erase_if(controlWindows(),
+                  [handle](const auto &window) { return window.first == handle; });
+}
 
 int scaled(int value, double factor)
 {
@@ -70,7 +84,7 @@ TWinControl::~TWinControl()
 {
     if (m_handle && m_form != this) {
         RemoveWindowSubclass(m_handle, &TWinControl::subclassProc, SubclassId);
-        RemovePropW(m_handle, ControlProperty);
+        forgetWindow(m_handle);
         DestroyWindow(m_handle);
     }
     if (m_font)
@@ -106,7 +120,7 @@ void TWinControl::HandleNeeded()
         scaled(m_left, factor), scaled(m_top, factor), scaled(m_width, factor),
         scaled(m_height, factor), m_form->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     m_text = String();
-    SetPropW(m_handle, ControlProperty, this);
+    controlWindows().emplace_back(m_handle, this);
     SetWindowSubclass(m_handle, &TWinControl::subclassProc, SubclassId,
                       reinterpret_cast<DWORD_PTR>(this));
     applyFont(factor);
@@ -120,7 +134,13 @@ void TWinControl::AttachHandle(HWND handle)
 
 TWinControl *TWinControl::FromHandle(HWND handle)
 {
-    return handle ? static_cast<TWinControl *>(GetPropW(handle, ControlProperty)) : nullptr;
+    if (!handle)
+        return nullptr;
+    const auto &windows = controlWindows();
+    const auto found = std::find_if(windows.begin(), windows.end(), [handle](const auto &window) {
+        return window.first == handle;
+    });
+    return found == windows.end() ? nullptr : found->second;
 }
 
 bool TWinControl::AnswerSenderNow(LRESULT Result)
@@ -250,7 +270,7 @@ LRESULT CALLBACK TWinControl::subclassProc(HWND handle, UINT message, WPARAM wPa
     auto *control = reinterpret_cast<TWinControl *>(data);
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(handle, &TWinControl::subclassProc, SubclassId);
-        RemovePropW(handle, ControlProperty);
+        forgetWindow(handle);
         control->m_handle = nullptr;
         control->m_handleDestroyed = true;
         return DefSubclassProc(handle, message, wParam, lParam);

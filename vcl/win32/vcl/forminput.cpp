@@ -42,9 +42,12 @@ bool isButtonUp(UINT message)
 bool TFormInput::PreTranslateMessage(const MSG &Message)
 {
     const HWND form = m_form.Handle();
-    if (!form || (Message.hwnd != form && !IsChild(form, Message.hwnd)))
+    if (!form)
         return false;
+    // The form's own controls are known without asking the window server.
     TWinControl *control = m_form.ControlOf(Message.hwnd);
+    if (!control && Message.hwnd != form && !IsChild(form, Message.hwnd))
+        return false;
 
     if (isButtonDown(Message.message)) {
         // A press of any button moves the focus to the pressed control through the exit rule;
