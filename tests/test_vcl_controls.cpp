@@ -52,7 +52,7 @@ void TestVclControls::cleanup()
 
 void TestVclControls::richEditAppendsColouredLines()
 {
-    TRichEdit edit;
+    TRichEdit edit(nullptr);
     edit.SetSelColor(clRed);
     edit.AddLine(QStringLiteral("74"));
     edit.AddLine(QString());
@@ -70,7 +70,7 @@ void TestVclControls::richEditAppendsColouredLines()
 
 void TestVclControls::richEditClearEmptiesAndResetsModified()
 {
-    TRichEdit edit;
+    TRichEdit edit(nullptr);
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     QTest::keyClicks(&edit, QStringLiteral("getippt"));

@@ -144,7 +144,7 @@ void TestVclDialogs::exceptionLeavingHandlerShowsErrorBox()
 
     // Through a real button: the exception never unwinds through the toolkit's signal code, so
     // what else listens to the click still hears it.
-    TButton button;
+    TButton button(nullptr);
     button.OnClick = [](TObject *) {
         throw std::runtime_error("kaputt");
     };

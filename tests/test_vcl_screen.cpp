@@ -94,7 +94,7 @@ void TestVclScreen::controlFontsScaledOnce()
 void TestVclScreen::columnsStayLightUnderDarkPalette()
 {
     const QPalette light = QApplication::palette();
-    TRichEdit column;
+    TRichEdit column(nullptr);
     QCOMPARE(column.palette().color(QPalette::Base), light.color(QPalette::Base));
 
     QPalette dark = light;
@@ -103,7 +103,7 @@ void TestVclScreen::columnsStayLightUnderDarkPalette()
     QApplication::setPalette(dark);
     QCOMPARE(column.palette().color(QPalette::Base).lightness(), 255);
     QCOMPARE(column.palette().color(QPalette::Text), QColor(Qt::black));
-    TRichEdit newColumn;
+    TRichEdit newColumn(nullptr);
     QCOMPARE(newColumn.palette().color(QPalette::Base).lightness(), 255);
 
     QApplication::setPalette(light);

@@ -1,4 +1,4 @@
-// What every platform's application shares: the forms it owns and the start-up's defaults.
+// What every platform's application shares: the forms it owns.
 #pragma once
 
 // Start-up and the window reach the boxes, the handlers' boundary and the text helpers through
@@ -20,12 +20,6 @@ template <class Form> class TApplicationBase
 public:
     TApplicationBase(const TApplicationBase &) = delete;
     TApplicationBase &operator=(const TApplicationBase &) = delete;
-
-    // Loads what the platform's own texts need to be German; the layer's own texts are German
-    // already, so by default there is nothing to load.
-    void Initialize() {}
-    // The name the desktop knows the program by, where the platform's desktop asks for one.
-    void SetDesktopId(const String & /*Id*/) {}
 
     // Creates a form owned by the application and points Reference at it.
     template <class TFormClass> void CreateForm(TFormClass *&Reference)

@@ -16,7 +16,7 @@ template <class Widget, class Interface> void InstallAccessibleInterface()
             [](const QString &className, QObject *object) -> QAccessibleInterface * {
                 if (className != QLatin1String(Widget::staticMetaObject.className()))
                     return nullptr;
-                auto *widget = qobject_cast<Widget *>(object);
+                auto *widget = dynamic_cast<Widget *>(object);
                 if (!widget)
                     return nullptr;
                 if constexpr (requires { Interface::Accepts(widget); }) {

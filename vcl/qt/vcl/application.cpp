@@ -10,7 +10,7 @@
 
 namespace vcl {
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int &argc, char **argv) : TNativeApplication(argc, argv) {}
 
 TApplication::~TApplication() = default;
 
@@ -23,8 +23,16 @@ void TApplication::Initialize()
         installTranslator(&m_toolkitTexts);
 }
 
+void TApplication::SetDesktopId(const String &Id)
+{
+    setDesktopFileName(Id);
+}
+
 int TApplication::Run()
 {
+    // Returning lets the application's destruction hand what the program put on the clipboard
+    // to the desktop's clipboard manager. On Wayland, where the toolkit hands nothing over and
+    // its teardown can wait forever on its event thread, the process ends here instead.
     if (!MainForm())
         return 0;
     MainForm()->show();

@@ -9,19 +9,31 @@
 
 namespace vcl {
 
-TButton::TButton(QWidget *parent) : QPushButton(parent)
+TNativeButton::TNativeButton(QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(false);
     setDefault(false);
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (auto *form = qobject_cast<TForm *>(window()))
-            form->ClickButton(this);
-        else
-            CallHandler([this] { DoClick(); });
-    });
 }
 
-void TButton::keyPressEvent(QKeyEvent *event)
+TButton::TButton(TWinControl *parent) : TNativeButton(parent)
+{
+    connect(this, &QAbstractButton::clicked, this, [this] { Click(); });
+}
+
+void TButton::SetText(const String &Text)
+{
+    setText(Text);
+}
+
+void TButton::Click()
+{
+    if (auto *form = dynamic_cast<TForm *>(window()))
+        form->ClickButton(this);
+    else
+        CallHandler([this] { DoClick(); });
+}
+
+void TNativeButton::keyPressEvent(QKeyEvent *event)
 {
     // A focused button is pressed by Enter as well as by Space; the keypad's Enter is the same
     // key to the user.

@@ -65,7 +65,7 @@ QWidget *boxOwner()
         return active;
     const auto windows = QApplication::topLevelWidgets();
     const auto form = std::find_if(windows.cbegin(), windows.cend(), [](const QWidget *w) {
-        return w->isVisible() && qobject_cast<const TForm *>(w);
+        return w->isVisible() && dynamic_cast<const TForm *>(w);
     });
     return form != windows.cend() ? *form : nullptr;
 }

@@ -12,15 +12,34 @@
 
 namespace vcl {
 
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+TNativeEdit::TNativeEdit(QWidget *parent) : QLineEdit(parent)
 {
     setAcceptDrops(false);
+}
+
+TEdit::TEdit(TWinControl *parent) : TNativeEdit(parent)
+{
     InstallAccessibleInterface<TEdit, TEditAccessible>();
+}
+
+String TEdit::Text() const
+{
+    return text();
+}
+
+void TEdit::SetText(const String &Text)
+{
+    setText(Text);
+}
+
+void TEdit::SelectAll()
+{
+    selectAll();
 }
 
 void TEdit::SetFocus()
 {
-    if (auto *form = qobject_cast<TForm *>(window())) {
+    if (auto *form = dynamic_cast<TForm *>(window())) {
         if (!form->FocusControl(this))
             return;
     } else {
@@ -30,6 +49,11 @@ void TEdit::SetFocus()
 }
 
 void TEdit::CommitPendingInput()
+{
+    commitPendingInput();
+}
+
+void TNativeEdit::commitPendingInput()
 {
     if (m_pendingInput.isEmpty())
         return;
@@ -48,21 +72,20 @@ void TEdit::CommitPendingInput()
         QGuiApplication::inputMethod()->reset();
     }
     // Some input methods commit their pending text once more when told to stop composing.
-    if (auto *form = qobject_cast<TForm *>(window()))
+    if (auto *form = dynamic_cast<TForm *>(window()))
         form->ExpectInputEcho(pending);
 }
 
-void TEdit::inputMethodEvent(QInputMethodEvent *event)
+void TNativeEdit::inputMethodEvent(QInputMethodEvent *event)
 {
     m_pendingInput = event->preeditString();
     QLineEdit::inputMethodEvent(event);
 }
 
-void TEdit::focusOutEvent(QFocusEvent *event)
+void TNativeEdit::focusOutEvent(QFocusEvent *event)
 {
-    // By now the toolkit's focus object is the control that takes the focus; the line edit's
-    // own commit would send the pending text there.
-    CommitPendingInput();
+    // By now the toolkit's focus object is the control that takes the focus.
+    commitPendingInput();
     QLineEdit::focusOutEvent(event);
 }
 

@@ -163,7 +163,7 @@ void TEditAccessible::typeOver(int startOffset, int endOffset, const QString &te
     const int count = characterCount();
     startOffset = std::clamp(startOffset, 0, count);
     endOffset = std::clamp(endOffset, startOffset, count);
-    if (auto *form = qobject_cast<TForm *>(field->window()); form && !form->PrepareInput(field))
+    if (auto *form = dynamic_cast<TForm *>(field->window()); form && !form->PrepareInput(field))
         return;
     // Typed over a selection: the field's own limits apply, and Ctrl+Z takes it back.
     field->setSelection(startOffset, endOffset - startOffset);

@@ -13,14 +13,18 @@
 
 namespace vcl {
 
-TForm::TForm(QWidget *parent) : QWidget(parent)
+TNativeForm::TNativeForm(QWidget *parent) : QWidget(parent) {}
+
+TNativeForm::~TNativeForm() = default;
+
+TForm::TForm(TWinControl *parent) : TNativeForm(parent)
 {
     InstallAccessibleInterface<TForm, TFormAccessible>();
 }
 
 TForm::~TForm() = default;
 
-QWidget *TForm::ControlOf(QWidget *widget) const
+QWidget *TNativeForm::ControlOf(QWidget *widget) const
 {
     while (widget && widget->parentWidget() != this)
         widget = widget->parentWidget();
@@ -34,12 +38,27 @@ void TForm::Announce(const String &Text)
     m_announcer->Announce(Text);
 }
 
-void TForm::SetFormFont(const QString &Face, int Points)
+void TForm::SetClientSize(int Width, int Height)
+{
+    resize(Width, Height);
+}
+
+void TForm::SetDesignedPosition(int Left, int Top)
+{
+    m_designedPosition = QPoint(Left, Top);
+}
+
+void TForm::SetCaption(const String &Caption)
+{
+    setWindowTitle(Caption);
+}
+
+void TForm::SetFormFont(const String &Face, int Points)
 {
     setFont(DesignedFont(Face, Points));
 }
 
-void TForm::SetTabOrder(std::initializer_list<QWidget *> Controls)
+void TForm::SetTabOrder(std::initializer_list<TWinControl *> Controls)
 {
     QWidget *previous = nullptr;
     for (QWidget *control : Controls) {
@@ -62,7 +81,7 @@ void TForm::Loaded()
 
     const auto children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *control : children) {
-        if (auto *label = qobject_cast<TLabel *>(control))
+        if (auto *label = dynamic_cast<TLabel *>(control))
             label->adjustSize();
         // Every control's focus events pass the form, which turns away a control entered
         // without the exit event of the one that held the focus.
@@ -75,7 +94,7 @@ void TForm::Loaded()
     }
 }
 
-void TForm::showEvent(QShowEvent *event)
+void TNativeForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Presses, touches and pointer moves are looked at as the window receives them, before the
@@ -91,7 +110,7 @@ void TForm::showEvent(QShowEvent *event)
     }
 }
 
-void TForm::childEvent(QChildEvent *event)
+void TNativeForm::childEvent(QChildEvent *event)
 {
     // A control that is going away holds the focus no more.
     if (event->removed())
@@ -99,12 +118,12 @@ void TForm::childEvent(QChildEvent *event)
     QWidget::childEvent(event);
 }
 
-bool TForm::focusNextPrevChild(bool next)
+bool TNativeForm::focusNextPrevChild(bool next)
 {
     return m_input.TabMove([&] { return QWidget::focusNextPrevChild(next); });
 }
 
-bool TForm::eventFilter(QObject *watched, QEvent *event)
+bool TNativeForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle()) {
         // The mouse events the platform makes of a swallowed touch go nowhere either.

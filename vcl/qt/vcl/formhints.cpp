@@ -9,7 +9,7 @@
 
 namespace vcl {
 
-TFormHints::TFormHints(TForm &form) : m_form(form)
+TFormHints::TFormHints(TNativeForm &form) : m_form(form)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(TFormDesign::HintPause);

@@ -10,7 +10,7 @@ class QEvent;
 
 namespace vcl {
 
-class TForm;
+class TNativeForm;
 
 // Shows a control's hint once the pointer has rested on it for the designed pause, where it
 // rests, and hides it after the designed time or at a key, a press, a touch or when the pointer
@@ -18,7 +18,7 @@ class TForm;
 class TFormHints
 {
 public:
-    explicit TFormHints(TForm &form);
+    explicit TFormHints(TNativeForm &form);
 
     // What the form's window receives, before anything else looks at it.
     void WindowEvent(QEvent *event);
@@ -28,7 +28,7 @@ private:
     void track(QPoint pos, QPoint globalPos);
     void show();
 
-    TForm &m_form;
+    TNativeForm &m_form;
     QTimer m_timer;
     QPointer<QWidget> m_control;
     QPoint m_pos;

@@ -42,14 +42,14 @@ bool fromTouch(const QMouseEvent *mouse)
 
 } // namespace
 
-TFormInput::TFormInput(TForm &form) : m_form(form)
+TFormInput::TFormInput(TNativeForm &form) : m_form(form)
 {
     m_turnedAwayTimer.setSingleShot(true);
     m_turnedAwayTimer.setInterval(0);
     QObject::connect(&m_turnedAwayTimer, &QTimer::timeout, &m_turnedAwayTimer,
                      [this] { m_core.Input(TInput::LaterMove); });
     m_inputEchoTimer.setSingleShot(true);
-    m_inputEchoTimer.setInterval(TForm::InputEchoWindow);
+    m_inputEchoTimer.setInterval(TNativeForm::InputEchoWindow);
     QObject::connect(&m_inputEchoTimer, &QTimer::timeout, &m_inputEchoTimer,
                      [this] { m_inputEcho.clear(); });
 }
@@ -199,7 +199,7 @@ void TFormInput::SetNativeFocus(Control control, TFocusCause cause)
 {
     QWidget *target = widgetOf(control);
     target->setFocus(cause == TFocusCause::Mouse ? Qt::MouseFocusReason : Qt::OtherFocusReason);
-    if (auto *edit = qobject_cast<TEdit *>(target); edit && TFormCore::SelectsOnEntry(cause))
+    if (auto *edit = dynamic_cast<TEdit *>(target); edit && TFormCore::SelectsOnEntry(cause))
         edit->selectAll();
 }
 

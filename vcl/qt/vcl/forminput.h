@@ -17,7 +17,7 @@ class QWidget;
 
 namespace vcl {
 
-class TForm;
+class TNativeForm;
 
 // Everything that enters the focus rule on the toolkit enters here: the window's presses,
 // touches and pointer moves, Tab and Shift+Tab, a control's focus events (which also carry the
@@ -27,7 +27,7 @@ class TForm;
 class TFormInput : public TFormInputBase<QWidget, TEdit, TButton>
 {
 public:
-    explicit TFormInput(TForm &form);
+    explicit TFormInput(TNativeForm &form);
     TFormInput(const TFormInput &) = delete;
     TFormInput &operator=(const TFormInput &) = delete;
 
@@ -61,7 +61,7 @@ private:
     bool filterControlFocus(QWidget *control, QEvent *event);
     bool isInputEcho(QEvent *event);
 
-    TForm &m_form;
+    TNativeForm &m_form;
     // The toolkit's own move of the Tab being judged.
     const std::function<bool()> *m_tabMove = nullptr;
     // The move that was turned away is made once the toolkit is done with its own.

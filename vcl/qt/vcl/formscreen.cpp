@@ -21,7 +21,7 @@ int scaled(int value, double factor)
 
 } // namespace
 
-TFormScreen::TFormScreen(TForm &form) : m_form(form)
+TFormScreen::TFormScreen(TNativeForm &form) : m_form(form)
 {
     m_frameCheckTimer.setSingleShot(true);
     m_frameCheckTimer.setInterval(50);
@@ -73,7 +73,7 @@ void TFormScreen::keepOnScreen()
     if (!m_designedPosition)
         m_designedPosition = m_form.pos();
     const QRect outer(*m_designedPosition,
-                      m_form.size().grownBy(framed ? frame : TForm::DesignFrame));
+                      m_form.size().grownBy(framed ? frame : TNativeForm::DesignFrame));
     const QScreen *onScreen = QGuiApplication::screenAt(outer.topLeft());
     if (!onScreen)
         onScreen = m_form.screen();

@@ -10,7 +10,7 @@ class QEvent;
 
 namespace vcl {
 
-class TForm;
+class TNativeForm;
 
 // Scales the description's layout by the form font's real height, places the window at its
 // designed position on the screen there, and places it again by its real frame once the window
@@ -18,7 +18,7 @@ class TForm;
 class TFormScreen
 {
 public:
-    explicit TFormScreen(TForm &form);
+    explicit TFormScreen(TNativeForm &form);
 
     // The factor by which the layout was scaled (1 when it is as designed).
     double Scale() const { return m_scale; }
@@ -33,7 +33,7 @@ private:
     void keepOnScreen();
     void placeByFrame();
 
-    TForm &m_form;
+    TNativeForm &m_form;
     // Where the description places the window's frame, and how often the frame the window
     // manager gives the window has been looked for.
     std::optional<QPoint> m_designedPosition;

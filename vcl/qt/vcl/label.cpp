@@ -3,9 +3,16 @@
 
 namespace vcl {
 
-TLabel::TLabel(QWidget *parent) : QLabel(parent)
+TNativeLabel::TNativeLabel(QWidget *parent) : QLabel(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+}
+
+TLabel::TLabel(TWinControl *parent) : TNativeLabel(parent) {}
+
+void TLabel::SetText(const String &Text)
+{
+    setText(Text);
 }
 
 } // namespace vcl

@@ -12,7 +12,7 @@
 
 namespace vcl {
 
-TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
+TNativeRichEdit::TNativeRichEdit(QWidget *parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
     setTabChangesFocus(true);
@@ -28,6 +28,10 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     updateColumnPalette();
+}
+
+TRichEdit::TRichEdit(TWinControl *parent) : TNativeRichEdit(parent)
+{
     InstallAccessibleInterface<TRichEdit, TRichEditAccessible>();
 }
 
@@ -46,7 +50,7 @@ void TRichEdit::SetSelColor(TColor Color)
     setTextColor(QColor(RedOf(Color), GreenOf(Color), BlueOf(Color)));
 }
 
-void TRichEdit::AddLine(const QString &Text)
+void TRichEdit::AddLine(const String &Text)
 {
     const QTextCharFormat format = currentCharFormat();
     QTextCursor cursor(document());
@@ -59,7 +63,17 @@ void TRichEdit::AddLine(const QString &Text)
     setTextCursor(cursor);
 }
 
-void TRichEdit::setReadOnly(bool readOnly)
+void TRichEdit::SetReadOnly(bool ReadOnly)
+{
+    setReadOnly(ReadOnly);
+}
+
+String TRichEdit::Text() const
+{
+    return toPlainText();
+}
+
+void TNativeRichEdit::setReadOnly(bool readOnly)
 {
     QTextEdit::setReadOnly(readOnly);
     if (readOnly)
@@ -67,14 +81,14 @@ void TRichEdit::setReadOnly(bool readOnly)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-bool TRichEdit::event(QEvent *event)
+bool TNativeRichEdit::event(QEvent *event)
 {
     if (event->type() == QEvent::ApplicationPaletteChange)
         updateColumnPalette();
     return QTextEdit::event(event);
 }
 
-void TRichEdit::focusInEvent(QFocusEvent *event)
+void TNativeRichEdit::focusInEvent(QFocusEvent *event)
 {
     // Show the selection again that was hidden when the focus left, unless a click is about to
     // place the caret anyway.
@@ -84,7 +98,7 @@ void TRichEdit::focusInEvent(QFocusEvent *event)
     QTextEdit::focusInEvent(event);
 }
 
-void TRichEdit::focusOutEvent(QFocusEvent *event)
+void TNativeRichEdit::focusOutEvent(QFocusEvent *event)
 {
     // A context menu borrows the focus only while it is open; its commands act on the selection.
     QTextCursor cursor = textCursor();
@@ -96,7 +110,7 @@ void TRichEdit::focusOutEvent(QFocusEvent *event)
     QTextEdit::focusOutEvent(event);
 }
 
-void TRichEdit::mouseMoveEvent(QMouseEvent *event)
+void TNativeRichEdit::mouseMoveEvent(QMouseEvent *event)
 {
     // A drag of the selection takes the button's release for itself, so the toolkit's auto-scroll
     // timer, started when the pointer left the column, goes on sending moves as if the button
@@ -113,7 +127,7 @@ void TRichEdit::mouseMoveEvent(QMouseEvent *event)
     QTextEdit::mouseMoveEvent(event);
 }
 
-void TRichEdit::updateColumnPalette()
+void TNativeRichEdit::updateColumnPalette()
 {
     // Under a dark desktop palette the column keeps a light one; under a light palette it
     // follows the system colours.

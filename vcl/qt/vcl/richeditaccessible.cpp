@@ -226,7 +226,7 @@ void TRichEditAccessible::replaceText(int startOffset, int endOffset, const QStr
     TRichEdit *target = column();
     if (!target->isEnabled() || target->isReadOnly())
         return;
-    if (auto *form = qobject_cast<TForm *>(target->window()); form && !form->PrepareInput(target))
+    if (auto *form = dynamic_cast<TForm *>(target->window()); form && !form->PrepareInput(target))
         return;
     // Typed over a selection of the column's own text: Ctrl+Z takes it back.
     const int count = target->document()->characterCount() - 1;

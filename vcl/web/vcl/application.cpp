@@ -13,6 +13,16 @@ TApplication::TApplication(int & /*argc*/, char ** /*argv*/) {}
 
 TApplication::~TApplication() = default;
 
+void TApplication::Initialize()
+{
+    // The page's controls show the layer's own texts, which are German already.
+}
+
+void TApplication::SetDesktopId(const String & /*Id*/)
+{
+    // The page's manifest names the program to the desktop.
+}
+
 int TApplication::Run()
 {
     if (TForm *form = MainForm())

@@ -44,7 +44,7 @@ TForm::~TForm()
     m_controls.clear();
 }
 
-void TForm::AddControl(TWinControl *Control)
+void TNativeForm::AddControl(TWinControl *Control)
 {
     m_controls.push_back(Control);
     AppendElement(m_element, Control->Element());
@@ -58,6 +58,11 @@ void TForm::SetClientSize(int Width, int Height)
     // The title bar is as wide as the client area; its caption wraps where it is longer.
     m_window["style"].set("width", std::to_string(Width) + "px");
     m_screen.SetDesignedSize(Width, Height);
+}
+
+void TForm::SetDesignedPosition(int /*Left*/, int /*Top*/)
+{
+    // The page places its window itself.
 }
 
 void TForm::SetFormFont(const String &Face, int Points)
@@ -91,7 +96,7 @@ void TForm::Loaded()
     m_screen.Install(m_window, m_caption);
 }
 
-void TForm::Show()
+void TNativeForm::Show()
 {
     SetElementStyle(m_window, "visibility", u"visible");
     m_screen.Fit();

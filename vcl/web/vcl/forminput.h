@@ -7,7 +7,7 @@
 
 namespace vcl {
 
-class TForm;
+class TNativeForm;
 class TWinControl;
 
 // Everything that enters the focus rule in the browser enters here. The page's listeners
@@ -18,7 +18,7 @@ class TWinControl;
 class TFormInput : public TFormInputBase<TWinControl, TEdit, TButton>
 {
 public:
-    explicit TFormInput(TForm &form) : m_form(form) {}
+    explicit TFormInput(TNativeForm &form) : m_form(form) {}
     TFormInput(const TFormInput &) = delete;
     TFormInput &operator=(const TFormInput &) = delete;
 
@@ -39,7 +39,7 @@ private:
 
     void focusElement(TWinControl *control);
 
-    TForm &m_form;
+    TNativeForm &m_form;
 };
 
 } // namespace vcl

@@ -53,6 +53,18 @@ TApplication::~TApplication()
     s_instance = nullptr;
 }
 
+void TApplication::Initialize()
+{
+    // The system's own texts are in the language Windows runs in; the layer's own are German.
+}
+
+void TApplication::SetDesktopId(const String & /*Id*/)
+{
+    // Windows groups a program's taskbar buttons by the executable's path unless it is given an
+    // id, which suits a portable program that may be run from anywhere; setting one would load
+    // the shell's libraries before the window can show.
+}
+
 int TApplication::Run()
 {
     if (!MainForm())
@@ -65,7 +77,7 @@ int TApplication::Run()
     return static_cast<int>(message.wParam);
 }
 
-void TApplication::ProcessMessages()
+void TNativeApplication::ProcessMessages()
 {
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -78,7 +90,7 @@ void TApplication::ProcessMessages()
     }
 }
 
-void TApplication::handleMessage(const MSG &message)
+void TNativeApplication::handleMessage(const MSG &message)
 {
     if (TForm::PreTranslateForAll(message))
         return;

@@ -11,12 +11,17 @@ TButton::TButton(TWinControl *parent)
     CreateControl(parent->Form(), L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0);
 }
 
+void TButton::SetText(const String &Text)
+{
+    SetTextRaw(Text);
+}
+
 void TButton::Click()
 {
     m_form->ClickButton(this);
 }
 
-LRESULT TButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TNativeButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // An assistive technology's press arrives as BM_CLICK, which presses the button without
     // asking anyone. It goes through the focus first, and the click handler follows; either
@@ -30,7 +35,7 @@ LRESULT TButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefaultHandling(message, wParam, lParam);
 }
 
-void TButton::pressFromOutside()
+void TNativeButton::pressFromOutside()
 {
     if (!m_handle)
         return;

@@ -34,6 +34,11 @@ TEdit::TEdit(TWinControl *parent)
     CreateControl(parent->Form(), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
 }
 
+String TEdit::Text() const
+{
+    return TWinControl::Text();
+}
+
 void TEdit::SetText(const String &Text)
 {
     m_settingText = true;
@@ -49,6 +54,11 @@ void TEdit::SetFocus()
 }
 
 void TEdit::SelectAll()
+{
+    selectAll();
+}
+
+void TNativeEdit::selectAll()
 {
     SendMessageW(Handle(), EM_SETSEL, 0, -1);
 }
@@ -76,7 +86,7 @@ void TEdit::CommitPendingInput()
         DispatchMessageW(&message);
 }
 
-LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TNativeEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (editsText(message) && !m_settingText)
         return editFromOutside(message, wParam, lParam);
@@ -90,7 +100,7 @@ LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // Ctrl+A selects the whole text, as the field's menu item "Alles markieren" does; not
         // every version of the system's edit control does it by itself.
         if (wParam == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
-            SelectAll();
+            selectAll();
             return 0;
         }
         return DefaultHandling(message, wParam, lParam);
@@ -105,7 +115,7 @@ LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-LRESULT TEdit::editFromOutside(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TNativeEdit::editFromOutside(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The text it brings is copied first: what another process sent is the system's copy, kept
     // only until the sender is answered, and an edit put off outlives the message.
@@ -127,7 +137,7 @@ LRESULT TEdit::editFromOutside(UINT message, WPARAM wParam, LPARAM lParam)
     return applyFromOutside(message, wParam, text);
 }
 
-LRESULT TEdit::applyFromOutside(UINT message, WPARAM wParam, const String &text)
+LRESULT TNativeEdit::applyFromOutside(UINT message, WPARAM wParam, const String &text)
 {
     // An edit from outside (an assistive technology's) acts as typing does: the focus comes
     // here first, and a refused move changes nothing.

@@ -54,12 +54,17 @@ TForm::TForm(TWinControl * /*parent*/)
     m_handle = CreateWindowExW(0, FormClassName, L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
-    SetWindowLongPtrW(m_handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm::windowProc));
+    SetWindowLongPtrW(m_handle, GWLP_USERDATA,
+                      reinterpret_cast<LONG_PTR>(static_cast<TNativeForm *>(this)));
+    SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TNativeForm::windowProc));
     m_screen = std::make_unique<TFormScreen>(m_handle);
     makeFormFont();
     s_forms.push_back(this);
 }
+
+TNativeForm::TNativeForm() = default;
+
+TNativeForm::~TNativeForm() = default;
 
 TForm::~TForm()
 {
@@ -78,7 +83,7 @@ TForm::~TForm()
     }
 }
 
-void TForm::AddControl(TWinControl *Control)
+void TNativeForm::AddControl(TWinControl *Control)
 {
     m_controls.push_back(Control);
     if (Control->TakesFocus())
@@ -111,17 +116,17 @@ void TForm::SetFormFont(const String &Face, int Points)
     makeFormFont();
 }
 
-double TForm::ScaleFactor() const
+double TNativeForm::ScaleFactor() const
 {
     return m_screen->Scale();
 }
 
-HFONT TForm::FormFont() const
+HFONT TNativeForm::FormFont() const
 {
     return m_screen->Font();
 }
 
-void TForm::makeFormFont()
+void TNativeForm::makeFormFont()
 {
     // The description names the form's font before its first control, so nothing is laid out
     // twice.
@@ -131,7 +136,7 @@ void TForm::makeFormFont()
     });
 }
 
-void TForm::pixelsPerInchChanged(int PixelsPerInch, const RECT &Suggested)
+void TNativeForm::pixelsPerInchChanged(int PixelsPerInch, const RECT &Suggested)
 {
     // The window moved to a monitor with another setting, or the setting changed: the fonts
     // are made again for it and the layout follows them, and the window takes the place and
@@ -146,7 +151,7 @@ void TForm::pixelsPerInchChanged(int PixelsPerInch, const RECT &Suggested)
     InvalidateRect(m_handle, nullptr, TRUE);
 }
 
-SIZE TForm::sizeAt(int PixelsPerInch) const
+SIZE TNativeForm::sizeAt(int PixelsPerInch) const
 {
     // The layout follows the font's real height, not the pixels per inch: Windows' linear
     // suggestion would cut the columns off on a monitor with fewer, and leave a margin on one
@@ -163,7 +168,7 @@ SIZE TForm::sizeAt(int PixelsPerInch) const
     return SIZE{outer.right - outer.left, outer.bottom - outer.top};
 }
 
-void TForm::loadIcons()
+void TNativeForm::loadIcons()
 {
     // The program's icon at the sizes Windows shows it at on this monitor (the caption's and
     // the taskbar's), where the executable carries one; else the system's.
@@ -200,7 +205,7 @@ void TForm::SetTabOrder(std::initializer_list<TWinControl *> Controls)
         orderWindows();
 }
 
-void TForm::orderWindows()
+void TNativeForm::orderWindows()
 {
     // The system's own order (the z-order) follows the tab order, for assistive technology
     // that walks it.
@@ -212,7 +217,7 @@ void TForm::orderWindows()
     }
 }
 
-void TForm::createHandles()
+void TNativeForm::createHandles()
 {
     // A child window made after its siblings stands after them in the system's order, so the
     // controls are made in tab order; only windows made early, before the others, need moving
@@ -239,12 +244,12 @@ void TForm::Loaded()
     PostMessageW(m_handle, FinishSetupMessage, 0, 0);
 }
 
-void TForm::finishSetup()
+void TNativeForm::finishSetup()
 {
     m_hints.Add(m_handle, m_controls);
 }
 
-void TForm::AccessibilityAsked()
+void TNativeForm::AccessibilityAsked()
 {
     // Once, for every control at once, before the question is answered; the flag also turns
     // away a question asked again while the names are being given.
@@ -295,7 +300,7 @@ void TForm::Announce(const String &Text)
     provider->Release();
 }
 
-void TForm::Show(int ShowCommand)
+void TNativeForm::Show(int ShowCommand)
 {
     createHandles();
     if (!m_shown) {
@@ -317,7 +322,7 @@ void TForm::Show(int ShowCommand)
     m_input.Shown();
 }
 
-TWinControl *TForm::ControlOf(HWND handle) const
+TWinControl *TNativeForm::ControlOf(HWND handle) const
 {
     // A control's own child windows (a combo's edit, say) belong to it.
     for (HWND h = handle; h && h != m_handle; h = GetParent(h)) {
@@ -327,29 +332,30 @@ TWinControl *TForm::ControlOf(HWND handle) const
     return nullptr;
 }
 
-bool TForm::PreTranslateForAll(const MSG &Message)
+bool TNativeForm::PreTranslateForAll(const MSG &Message)
 {
     // A copy: a handler run from here may make or destroy forms.
-    const std::vector<TForm *> forms = s_forms;
-    return std::any_of(forms.begin(), forms.end(),
-                       [&Message](TForm *form) { return form->PreTranslateMessage(Message); });
+    const std::vector<TNativeForm *> forms = s_forms;
+    return std::any_of(forms.begin(), forms.end(), [&Message](TNativeForm *form) {
+        return form->PreTranslateMessage(Message);
+    });
 }
 
-bool TForm::FilterControlMessage(TWinControl *Control, UINT Message, WPARAM /*WParam*/,
-                                 LPARAM /*LParam*/, LRESULT &Result)
+bool TNativeForm::FilterControlMessage(TWinControl *Control, UINT Message, WPARAM /*WParam*/,
+                                       LPARAM /*LParam*/, LRESULT &Result)
 {
     return m_input.FilterControlMessage(Control, Message, Result);
 }
 
-LRESULT CALLBACK TForm::windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK TNativeForm::windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto *form = reinterpret_cast<TForm *>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+    auto *form = reinterpret_cast<TNativeForm *>(GetWindowLongPtrW(handle, GWLP_USERDATA));
     if (!form)
         return DefWindowProcW(handle, message, wParam, lParam);
     return form->formMessage(message, wParam, lParam);
 }
 
-LRESULT TForm::formMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TNativeForm::formMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND:

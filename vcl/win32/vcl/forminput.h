@@ -12,7 +12,7 @@
 
 namespace vcl {
 
-class TForm;
+class TNativeForm;
 class TWinControl;
 
 // Everything that enters the focus rule on Windows enters here: the message loop's presses and
@@ -26,7 +26,7 @@ public:
     // Posted to the form's window to do one piece of input from outside that was put off.
     static constexpr UINT InputMessage = WM_APP + 3;
 
-    explicit TFormInput(TForm &form) : m_form(form) {}
+    explicit TFormInput(TNativeForm &form) : m_form(form) {}
     TFormInput(const TFormInput &) = delete;
     TFormInput &operator=(const TFormInput &) = delete;
 
@@ -59,7 +59,7 @@ private:
 
     void moveByTab(bool backward);
 
-    TForm &m_form;
+    TNativeForm &m_form;
     std::deque<std::function<void()>> m_deferred;
 };
 

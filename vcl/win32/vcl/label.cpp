@@ -17,19 +17,19 @@ void TLabel::SetText(const String &Text)
         fitText();
 }
 
-void TLabel::HandleCreated()
+void TNativeLabel::HandleCreated()
 {
     fitText();
 }
 
-void TLabel::ApplyScale(double factor)
+void TNativeLabel::ApplyScale(double factor)
 {
     TWinControl::ApplyScale(factor);
     if (HandleAllocated())
         fitText();
 }
 
-void TLabel::fitText()
+void TNativeLabel::fitText()
 {
     // The label is as large as its text in its font.
     const String text = Text();

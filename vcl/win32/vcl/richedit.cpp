@@ -23,19 +23,19 @@ TRichEdit::TRichEdit(TWinControl *parent)
                   WS_EX_CLIENTEDGE);
 }
 
-TRichEdit::~TRichEdit()
+TNativeRichEdit::~TNativeRichEdit()
 {
     giveUpAutomation();
 }
 
-void TRichEdit::HandleCreated()
+void TNativeRichEdit::HandleCreated()
 {
     // Room for any table: the control's default limit is 32767 characters.
     SendMessageW(m_handle, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
     followSystemColours();
 }
 
-void TRichEdit::ApplyNativeFont(HFONT Font)
+void TNativeRichEdit::ApplyNativeFont(HFONT Font)
 {
     LOGFONTW font{};
     if (!GetObjectW(Font, sizeof(font), &font))
@@ -72,7 +72,7 @@ bool highContrast()
 
 } // namespace
 
-void TRichEdit::followSystemColours()
+void TNativeRichEdit::followSystemColours()
 {
     // Under a dark window colour (a dark scheme) the column keeps a light background with black
     // text; under a light one it follows the system's colours; the lines the handlers coloured
@@ -101,14 +101,14 @@ void TRichEdit::followSystemColours()
         recolourLines();
 }
 
-COLORREF TRichEdit::shownColour(TColor Colour) const
+COLORREF TNativeRichEdit::shownColour(TColor Colour) const
 {
     if (!m_themeColours)
         return static_cast<COLORREF>(Colour);
     return GetSysColor(ThemeLine(Colour) == TThemeLine::Text ? COLOR_WINDOWTEXT : COLOR_HOTLIGHT);
 }
 
-void TRichEdit::recolourLines()
+void TNativeRichEdit::recolourLines()
 {
     if (m_written.empty())
         return;
@@ -151,7 +151,7 @@ void TRichEdit::recolourLines()
     InvalidateRect(m_handle, nullptr, TRUE);
 }
 
-LRESULT TRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TNativeRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = handle(message, wParam, lParam);
     if (m_automation)
@@ -159,7 +159,7 @@ LRESULT TRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-LRESULT TRichEdit::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TNativeRichEdit::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_GETOBJECT:
@@ -168,7 +168,7 @@ LRESULT TRichEdit::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (static_cast<LONG>(lParam) == static_cast<LONG>(uia::RootObjectId)) {
             if (const TAutomationCalls *calls = AutomationCalls()) {
                 if (!m_automation) {
-                    m_automation = new TRichEditAutomation(this);
+                    m_automation = new TRichEditAutomation(static_cast<TRichEdit *>(this));
                     // What the column holds now is where the provider starts: nothing to tell.
                     noteChanges();
                 }
@@ -208,7 +208,7 @@ LRESULT TRichEdit::handle(UINT message, WPARAM wParam, LPARAM lParam)
     return DefaultHandling(message, wParam, lParam);
 }
 
-void TRichEdit::giveUpAutomation()
+void TNativeRichEdit::giveUpAutomation()
 {
     if (!m_automation)
         return;
@@ -220,7 +220,7 @@ void TRichEdit::giveUpAutomation()
     m_automation = nullptr;
 }
 
-TRichEdit::TChanges TRichEdit::noteChanges()
+TNativeRichEdit::TChanges TNativeRichEdit::noteChanges()
 {
     // Asked of the control itself, past this handling.
     CHARRANGE selection{};
@@ -233,7 +233,7 @@ TRichEdit::TChanges TRichEdit::noteChanges()
     return changes;
 }
 
-void TRichEdit::tellChanges()
+void TNativeRichEdit::tellChanges()
 {
     const TChanges changes = noteChanges();
     if (changes.text)
@@ -242,16 +242,17 @@ void TRichEdit::tellChanges()
         m_automation->Raise(uia::TextSelectionChangedEventId);
 }
 
-String TRichEdit::Spoken(TSpokenLines *Lines) const
+String TNativeRichEdit::Spoken(TSpokenLines *Lines) const
 {
-    const String text = Text();
+    const auto &column = static_cast<const TRichEdit &>(*this);
+    const String text = column.Text();
     std::vector<TColumnLine<String>> lines;
     std::size_t start = 0;
     for (std::size_t line = 0;; ++line) {
         const std::size_t end = text.find(L'\n', start);
         String shown = text.substr(start, end == String::npos ? String::npos : end - start);
         const TColor colour = line < m_written.size() ? m_written[line] : clBlack;
-        String remark = LineRemark ? LineRemark(shown, colour) : String();
+        String remark = column.Remark(shown, colour);
         lines.push_back({std::move(shown), std::move(remark)});
         if (end == String::npos)
             break;
@@ -260,20 +261,20 @@ String TRichEdit::Spoken(TSpokenLines *Lines) const
     return SpokenText(lines, Lines);
 }
 
-bool TRichEdit::ReadOnly() const
+bool TNativeRichEdit::ReadOnly() const
 {
     const DWORD style =
         m_handle ? static_cast<DWORD>(GetWindowLongW(m_handle, GWL_STYLE)) : m_style;
     return (style & ES_READONLY) != 0;
 }
 
-COLORREF TRichEdit::ShownLineColour(int Line) const
+COLORREF TNativeRichEdit::ShownLineColour(int Line) const
 {
     const auto line = static_cast<std::size_t>(Line);
     return shownColour(Line >= 0 && line < m_written.size() ? m_written[line] : clBlack);
 }
 
-int TRichEdit::LineHeight() const
+int TNativeRichEdit::LineHeight() const
 {
     HDC surface = GetDC(m_handle);
     const HGDIOBJ was = SelectObject(surface, m_font ? m_font : GetStockObject(DEFAULT_GUI_FONT));
@@ -284,14 +285,14 @@ int TRichEdit::LineHeight() const
     return static_cast<int>(metrics.tmHeight);
 }
 
-void TRichEdit::PublishAutomationName()
+void TNativeRichEdit::PublishAutomationName()
 {
     if (m_handle && !AccessibleName().empty())
         SendMessageW(m_handle, EM_SETUIANAME, 0,
                      reinterpret_cast<LPARAM>(AccessibleName().c_str()));
 }
 
-void TRichEdit::pastePlainText()
+void TNativeRichEdit::pastePlainText()
 {
     // A column holds numbers in the colours the program gives them: what is pasted is the
     // clipboard's plain text, in the colour at the caret.
