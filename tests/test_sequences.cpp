@@ -1,5 +1,7 @@
 // Plays every short sequence of user actions against the window and against the model of its
 // rules, and compares the two after every action.
+#include "cases/input_driver.h"
+#include "input_qt.h"
 #include "model/walk_cases.h"
 #include "model/window_player.h"
 #include "support.h"
@@ -155,7 +157,7 @@ public:
     // Brings the window back to how it opened, without a new window.
     void reset() override
     {
-        if (auto *field = qobject_cast<vcl::TEdit *>(QApplication::focusWidget())) {
+        if (auto *field = dynamic_cast<vcl::TEdit *>(QApplication::focusWidget())) {
             QInputMethodEvent cancel; // ends a composition without committing it
             QCoreApplication::sendEvent(field, &cancel);
         }
@@ -167,9 +169,9 @@ public:
     Observation play(Action action) override
     {
         Closer closer(m_form, model::playedByKey(action));
-        m_closer = &closer;
+        m_input.whileBoxOpen = &closer.whileBoxOpen;
         m_counts.Forget();
-        act(action);
+        driver::PlayAction(m_input, m_form, action);
         // A context menu stays open until the user closes it.
         while (QWidget *popup = QApplication::activePopupWidget())
             QTest::keyClick(popup, Qt::Key_Escape);
@@ -177,7 +179,7 @@ public:
         Observation seen = observe();
         seen.boxes = closer.boxes;
         seen.menus = closer.menus;
-        m_closer = nullptr;
+        m_input.whileBoxOpen = nullptr;
         return seen;
     }
 
@@ -188,207 +190,6 @@ public:
     }
 
 private:
-    QWidget *focused() const
-    {
-        QWidget *w = QApplication::focusWidget();
-        return w ? w : &m_form;
-    }
-
-    // An input method commits what it holds pending before it passes on the next key, or a
-    // click into the field it composes in.
-    void imeCommitBefore(const QWidget *target)
-    {
-        if (auto *field = qobject_cast<vcl::TEdit *>(QApplication::focusWidget());
-            field && field == target)
-            field->CommitPendingInput();
-    }
-
-    // Where the pointer lands in a control: in a field right of its text, so that the caret
-    // goes to the end; in a column right of its first line, which is right-aligned.
-    static QPoint spot(const QWidget *target)
-    {
-        if (qobject_cast<const vcl::TEdit *>(target))
-            return {target->width() - 6, target->height() / 2};
-        if (target->parentWidget() && qobject_cast<const QTextEdit *>(target->parentWidget()))
-            return {target->width() - 6, 6};
-        return target->rect().center();
-    }
-
-    // Actions lie seconds apart for a person; a pointer that moves away between them keeps two
-    // clicks of two actions from making a double click.
-    // The controls' triple-click timers run in real time; they have long run out for a person.
-    void pointerAway()
-    {
-        QTest::mouseMove(&m_form, QPoint(m_form.width() - 2, m_form.height() - 2));
-        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        for (QObject *object : m_form.findChildren<QObject *>()) {
-            for (const auto &timer :
-                 QAbstractEventDispatcher::instance()->registeredTimers(object)) {
-                if (timer.interval == interval) {
-                    QTimerEvent expired(timer.timerId);
-                    QCoreApplication::sendEvent(object, &expired);
-                }
-            }
-        }
-    }
-
-    // Plays mouse events through the window as the window system delivers them: a double click
-    // is a press, a release, a press and a release in quick succession. A box that a press
-    // opens is modal at once, so the events after that press arrive while it is open.
-    void gesture(QWidget *target, Qt::MouseButton button, int clicks)
-    {
-        QWindow *window = m_form.windowHandle();
-        const QPointF local = target->mapTo(&m_form, spot(target));
-        const QPointF global = window->mapToGlobal(local);
-        std::vector<QEvent::Type> steps;
-        for (int i = 0; i < clicks; ++i)
-            steps.insert(steps.end(), {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
-        std::size_t next = 0;
-        const auto send = [&] {
-            const QEvent::Type type = steps[next++];
-            const Qt::MouseButtons held =
-                type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-            qt_handleMouseEvent(window, local, global, held, button, type, {},
-                                ++QTest::lastMouseTimestamp);
-        };
-        // Cleared below, before the steps it plays go.
-        // cppcheck-suppress danglingLifetime
-        m_closer->whileBoxOpen = [&] {
-            while (next < steps.size())
-                send();
-        };
-        while (next < steps.size())
-            send();
-        m_closer->whileBoxOpen = nullptr;
-        // Seconds pass before the next action: no click of it makes a double click with these.
-        QTest::lastMouseTimestamp += 10 * QTest::mouseDoubleClickInterval;
-    }
-
-    void click(QWidget *target, Qt::MouseButton button = Qt::LeftButton)
-    {
-        pointerAway();
-        imeCommitBefore(target->parentWidget() && qobject_cast<QTextEdit *>(target->parentWidget())
-                            ? target->parentWidget()
-                            : target);
-        QTest::mouseClick(target, button, {}, spot(target));
-    }
-
-    void touchTap(QWidget *target)
-    {
-        static QPointingDevice *const screen = QTest::createTouchDevice();
-        pointerAway();
-        QWidget *window = target->window();
-        const QPoint pos = target->mapTo(window, spot(target));
-        QTest::touchEvent(window, screen).press(0, pos);
-        QTest::touchEvent(window, screen).release(0, pos);
-    }
-
-    void keys(const std::function<void(QWidget *)> &send)
-    {
-        imeCommitBefore(QApplication::focusWidget());
-        send(focused());
-    }
-
-    void act(Action action)
-    {
-        switch (action) {
-        case Action::Tab:
-            QTest::keyClick(focused(), Qt::Key_Tab);
-            break;
-        case Action::ShiftTab:
-            QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
-            break;
-        case Action::ClickFaktorEins:
-            click(m_form.Faktor_eins);
-            break;
-        case Action::ClickFaktorZwei:
-            click(m_form.Faktor_zwei);
-            break;
-        case Action::ClickButton1:
-            click(m_form.Button1);
-            break;
-        case Action::ClickLabel1:
-            click(m_form.Label1);
-            break;
-        case Action::ClickRE:
-            click(m_form.RE->viewport());
-            break;
-        case Action::ClickRE2:
-            click(m_form.RE2->viewport());
-            break;
-        case Action::ClickRE3:
-            click(m_form.RE3->viewport());
-            break;
-        case Action::DoubleClickFaktorZwei:
-            imeCommitBefore(m_form.Faktor_zwei);
-            pointerAway();
-            gesture(m_form.Faktor_zwei, Qt::LeftButton, 2);
-            break;
-        case Action::RightClickFaktorZwei:
-            click(m_form.Faktor_zwei, Qt::RightButton);
-            break;
-        case Action::TouchTapRE2:
-            touchTap(m_form.RE2->viewport());
-            break;
-        case Action::AssistiveFocusFaktorZwei:
-            imeCommitBefore(m_form.Faktor_zwei);
-            accessibleFocus(m_form.Faktor_zwei);
-            break;
-        case Action::DropAbcOnFaktorZwei:
-            imeCommitBefore(m_form.Faktor_zwei);
-            dropText(m_form.Faktor_zwei, QStringLiteral("abc"));
-            break;
-        case Action::Type7:
-        case Action::TypeAbc:
-        case Action::Type1000:
-        case Action::Type1001:
-        case Action::Type2:
-        case Action::TypeMinus5:
-        case Action::TypeHex3E8:
-            keys([text = QString::fromStdString(model::typedText(action))](QWidget *w) {
-                QTest::keyClicks(w, text);
-            });
-            break;
-        case Action::Enter:
-            keys([](QWidget *w) { QTest::keyClick(w, Qt::Key_Return); });
-            break;
-        case Action::PendingLetter:
-            keys([](QWidget *w) {
-                if (qobject_cast<vcl::TEdit *>(w)) {
-                    QInputMethodEvent pending(QStringLiteral("x"), {});
-                    QCoreApplication::sendEvent(w, &pending);
-                }
-            });
-            break;
-        case Action::EmptyField:
-            keys([](QWidget *w) {
-                QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClick(w, Qt::Key_Delete);
-            });
-            break;
-        case Action::Space:
-            keys([](QWidget *w) { QTest::keyClick(w, Qt::Key_Space); });
-            break;
-        case Action::AssistivePressButton1: {
-            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(m_form.Button1);
-            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            finishAnimatedClick(m_form.Button1);
-            break;
-        }
-        }
-    }
-
-    // An assistive press is drawn as a click for 100 ms before it clicks. Nothing else happens
-    // in between here, so the run lets that timer expire at once instead of waiting for it.
-    static void finishAnimatedClick(QObject *button)
-    {
-        const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(button);
-        for (const auto &timer : timers) {
-            QTimerEvent expired(timer.timerId);
-            QCoreApplication::sendEvent(button, &expired);
-        }
-    }
-
     // Lets the window finish with the action: a menu or box closed, the focus handed back.
     void settle()
     {
@@ -405,7 +206,7 @@ private:
 
     TRechenblatt &m_form;
     model::HandlerCounts m_counts;
-    Closer *m_closer = nullptr;
+    QtInput m_input{m_form};
 };
 
 QtMessageHandler previousHandler = nullptr;

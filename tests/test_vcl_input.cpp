@@ -1,7 +1,9 @@
 // Tests of the platform layer: focus moves and exit events through every input, presses, drops, the
 // first focus.
 #include "boxwatcher.h"
+#include "cases/input_driver.h"
 #include "focusmoves.h"
+#include "input_qt.h"
 #include "probeform.h"
 #include "support.h"
 
@@ -52,53 +54,11 @@ bool playedHere(Move move)
     return move != Move::AssistivePress && move != Move::AssistiveEdit;
 }
 
+// Makes the move through the tests' input driver; returns the control it aims at.
 QWidget *moveFocus(ProbeForm &form, Move move)
 {
-    switch (move) {
-    case Move::Tab:
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        return form.second;
-    case Move::Backtab:
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        return form.column;
-    case Move::ClickEdit:
-        QTest::mouseClick(form.second, Qt::LeftButton);
-        return form.second;
-    case Move::RightClickEdit:
-        QTest::mouseClick(form.second, Qt::RightButton);
-        return form.second;
-    case Move::MiddleClickEdit:
-        QTest::mouseClick(form.second, Qt::MiddleButton);
-        return form.second;
-    case Move::DoubleClickEdit:
-        QTest::mouseDClick(form.second, Qt::LeftButton);
-        return form.second;
-    case Move::ClickColumn:
-        QTest::mouseClick(form.column->viewport(), Qt::LeftButton);
-        return form.column;
-    case Move::ClickButton:
-        QTest::mouseClick(form.button, Qt::LeftButton);
-        return form.button;
-    case Move::TouchEdit:
-        touchTap(form.second);
-        return form.second;
-    case Move::TouchColumn:
-        touchTap(form.column->viewport());
-        return form.column;
-    case Move::AssistiveFocus:
-        accessibleFocus(form.second);
-        return form.second;
-    case Move::Program:
-        form.FocusControl(form.second);
-        return form.second;
-    case Move::NativeFocusCall:
-        form.second->setFocus(Qt::OtherFocusReason);
-        return form.second;
-    case Move::AssistivePress:
-    case Move::AssistiveEdit:
-        break;
-    }
-    return nullptr;
+    QtInput input(form);
+    return driver::PlayMove(input, {&form, form.second, form.button, form.column}, move);
 }
 
 // Counts the input events that reach a control or any widget inside it, or a window.
