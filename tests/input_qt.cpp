@@ -112,6 +112,8 @@ void QtInput::gesture(QWidget *target, int button, int clicks)
 
 void QtInput::Press(vcl::TWinControl *target, driver::Pointer pointer, int clicks)
 {
+    if (!target)
+        return;
     QWidget *at = pressed(target);
     pointerAway();
     if (pointer == driver::Pointer::Touch) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser: the site built by scripts/build-web, the calculation's and the core's tests
 # compiled to WebAssembly and run under node, then the site in Chromium, Firefox and WebKit,
-# each driven by trusted input, and the sequence walk against the model in the page (Chromium).
+# each driven by trusted input, and the walk's cases against the model in the page (Chromium).
 # Usage: web.sh TEST_SEQUENCES_WEB   (the native program that walks the sequences)
 # Exits 77 (skipped) only where the packages are missing and cannot be installed without a
 # password.
@@ -85,23 +85,32 @@ for run_name in chromium firefox webkit webkit-with-ibus; do
     fi
 done
 
-# Every sequence of up to three actions against the model, in two shards side by side, each with
-# a browser of its own.
+# The walk's cases (model/walk_cases.cpp), each process with a browser of its own: the reset
+# proof, every pair and the sequences found at fault; and every sequence of up to three actions
+# against the model, in two shards side by side.
+walk_runs=(cases shard_0 shard_1)
 walk_pids=()
-for shard in 0 1; do
+for run in "${walk_runs[@]}"; do
+    if [ "$run" = cases ]; then
+        walk=(env SEQUENCE_SHARD=0 SEQUENCE_SHARDS=1 "$1"
+              --gtest_filter='*ResetGivesTheStartOfANewWindow:*EveryPairAgreesWithTheModel:*Found*')
+    else
+        walk=(env SEQUENCE_SHARD="${run#shard_}" SEQUENCE_SHARDS=2 "$1"
+              --gtest_filter='*EverySequenceOfEachKindAgreesWithTheModel')
+    fi
     SEQUENCE_PAGE=$PWD/build/web/tests SEQUENCE_DRIVER=$PWD/tests/web/sequence_driver.py \
-        SEQUENCE_LENGTH=${SEQUENCE_LENGTH:-3} SEQUENCE_SHARD=$shard SEQUENCE_SHARDS=2 \
-        "$1" >"$scratch/walk_$shard.log" 2>&1 &
+        "${walk[@]}" >"$scratch/walk_$run.log" 2>&1 &
     walk_pids+=($!)
     pids+=($!)
 done
-for shard in 0 1; do
-    if wait "${walk_pids[$shard]}"; then
-        grep "^shard" "$scratch/walk_$shard.log"
-        pass "the sequence check in the browser, shard $shard"
+for i in "${!walk_runs[@]}"; do
+    run=${walk_runs[$i]}
+    if wait "${walk_pids[$i]}"; then
+        grep "^shard" "$scratch/walk_$run.log"
+        pass "the walk's cases in the browser: $run"
     else
-        cat "$scratch/walk_$shard.log"
-        fail "the sequence check in the browser, shard $shard"
+        cat "$scratch/walk_$run.log"
+        fail "the walk's cases in the browser: $run"
     fi
 done
 

@@ -5,6 +5,10 @@ with what the window shows, one item a line, closed by "end":
 
     reset | play ACTION | observe
 
+Each window is a tab of its own: "open" makes a new one, shown with the focus in its first
+field, and answers "window HANDLE" and "end"; the commands above go to the tab that "switch
+HANDLE" names, or that "open" made; "close HANDLE" closes one.
+
 Usage: sequence_driver.py PAGE_DIR
 """
 import functools
@@ -56,16 +60,35 @@ def main(page_dir):
                      '--disable-dev-shm-usage'):
         options.add_argument(argument)
     driver = engines.chromium_driver(options)
+    url = 'http://127.0.0.1:%d/sequence.html' % httpd.server_address[1]
+    # The tab the browser starts with stays blank, so that closing a window never ends it.
+    blank = driver.current_window_handle
     try:
         driver.set_script_timeout(30)
-        driver.get('http://127.0.0.1:%d/sequence.html' % httpd.server_address[1])
-        WebDriverWait(driver, 30, poll_frequency=0.02).until(
-            lambda d: d.execute_script('return !!window.walk && walk.ready()'))
         sys.stdout.write('ready\n')
         sys.stdout.flush()
         for command in sys.stdin:
             words = command.split()
             if not words:
+                continue
+            if words[0] == 'open':
+                driver.switch_to.new_window('tab')
+                # Only the first tab of a headless browser has the focus; each window is
+                # played as the one the user works in.
+                driver.execute_cdp_cmd('Emulation.setFocusEmulationEnabled', {'enabled': True})
+                driver.get(url)
+                WebDriverWait(driver, 30, poll_frequency=0.02).until(
+                    lambda d: d.execute_script('return !!window.walk && walk.ready()'))
+                sys.stdout.write('window\t%s\nend\n' % driver.current_window_handle)
+                sys.stdout.flush()
+                continue
+            if words[0] == 'switch':
+                driver.switch_to.window(words[1])
+                continue
+            if words[0] == 'close':
+                driver.switch_to.window(words[1])
+                driver.close()
+                driver.switch_to.window(blank)
                 continue
             if words[0] == 'reset':
                 seen = driver.execute_async_script('walk.reset().then(arguments[0])')

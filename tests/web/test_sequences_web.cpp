@@ -1,6 +1,6 @@
-// Plays every short sequence of user actions against the window in the browser and against the
-// model of its rules, and compares the two after every action.
-#include "model/sequence_walk.h"
+// The walk's cases in the browser: every short sequence of user actions against the window in
+// the browser and against the model of its rules, compared after every action.
+#include "model/walk_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -56,12 +57,15 @@ std::vector<std::string> fields(const std::string &line)
 }
 
 // The page's player in headless Chromium, behind the browser's driver: one command a line
-// out, what the window shows back.
-class BrowserPlayer : public model::Player
+// out, what the window shows back. One browser serves every window, each in a tab of its own.
+class Browser
 {
 public:
-    explicit BrowserPlayer(const std::string &pageDir)
+    Browser()
     {
+        const std::string pageDir = environment("SEQUENCE_PAGE");
+        if (pageDir.empty())
+            throw std::runtime_error("SEQUENCE_PAGE names the folder of the check's page");
         int toChild[2];
         int fromChild[2];
         if (pipe(toChild) != 0 || pipe(fromChild) != 0)
@@ -70,21 +74,21 @@ public:
         if (m_child == 0) {
             dup2(toChild[0], STDIN_FILENO);
             dup2(fromChild[1], STDOUT_FILENO);
-            close(toChild[1]);
-            close(fromChild[0]);
+            ::close(toChild[1]);
+            ::close(fromChild[0]);
             const std::string driver = environment("SEQUENCE_DRIVER");
             execl("/usr/bin/python3", "python3", driver.c_str(), pageDir.c_str(), nullptr);
             _exit(127);
         }
-        close(toChild[0]);
-        close(fromChild[1]);
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
         m_out = fdopen(toChild[1], "w");
         m_in = fdopen(fromChild[0], "r");
         if (readLine() != "ready")
             throw std::runtime_error("the browser's driver did not start");
     }
 
-    ~BrowserPlayer() override
+    ~Browser()
     {
         std::fputs("quit\n", m_out);
         std::fclose(m_out);
@@ -92,42 +96,42 @@ public:
         waitpid(m_child, nullptr, 0);
     }
 
-    BrowserPlayer(const BrowserPlayer &) = delete;
-    BrowserPlayer &operator=(const BrowserPlayer &) = delete;
+    Browser(const Browser &) = delete;
+    Browser &operator=(const Browser &) = delete;
 
-    void reset() override { ask("reset"); }
-    Observation play(Action action) override
+    // The one browser of this program, started when it is first needed.
+    static Browser &instance()
     {
-        return ask("play " + std::to_string(static_cast<int>(action)));
-    }
-    Observation observe() override { return ask("observe"); }
-
-private:
-    std::string readLine()
-    {
-        std::string line;
-        for (int c = std::fgetc(m_in); c != EOF && c != '\n'; c = std::fgetc(m_in))
-            line += static_cast<char>(c);
-        return line;
+        static Browser browser;
+        return browser;
     }
 
-    Observation ask(const std::string &command)
+    // A new window in a tab of its own; its handle.
+    std::string open()
     {
-        // SEQUENCE_TRACE=1 shows every command, for a look at what led up to a difference.
-        if (m_trace)
-            std::fprintf(stderr, "%s\n", command.c_str());
-        std::fputs((command + "\n").c_str(), m_out);
-        std::fflush(m_out);
+        send("open");
+        m_current = read().front().at(1);
+        return m_current;
+    }
+
+    void close(const std::string &tab)
+    {
+        send("close " + tab);
+        m_current.clear();
+    }
+
+    // What the window in the tab shows after the command.
+    Observation ask(const std::string &tab, const std::string &command)
+    {
+        if (tab != m_current) {
+            send("switch " + tab);
+            m_current = tab;
+        }
+        send(command);
         Observation seen;
         std::size_t column = 0;
-        for (;;) {
-            const std::string line = readLine();
-            if (line.empty())
-                throw std::runtime_error("the browser's driver stopped at: " + command);
-            const std::vector<std::string> f = fields(line);
+        for (const std::vector<std::string> &f : read()) {
             const std::string &kind = f[0];
-            if (kind == "end")
-                return seen;
             if (kind == "focus")
                 seen.focus = f.at(1);
             else if (kind == "eins")
@@ -149,12 +153,74 @@ private:
                 seen.exitsZwei = std::stoi(f.at(2));
             }
         }
+        return seen;
+    }
+
+private:
+    std::string readLine()
+    {
+        std::string line;
+        for (int c = std::fgetc(m_in); c != EOF && c != '\n'; c = std::fgetc(m_in))
+            line += static_cast<char>(c);
+        return line;
+    }
+
+    void send(const std::string &command)
+    {
+        // SEQUENCE_TRACE=1 shows every command, for a look at what led up to a difference.
+        if (m_trace)
+            std::fprintf(stderr, "%s\n", command.c_str());
+        std::fputs((command + "\n").c_str(), m_out);
+        std::fflush(m_out);
+        m_last = command;
+    }
+
+    // The answer's items, up to its "end".
+    std::vector<std::vector<std::string>> read()
+    {
+        std::vector<std::vector<std::string>> items;
+        for (;;) {
+            const std::string line = readLine();
+            if (line.empty())
+                throw std::runtime_error("the browser's driver stopped at: " + m_last);
+            if (line == "end")
+                return items;
+            items.push_back(fields(line));
+        }
     }
 
     const bool m_trace = !environment("SEQUENCE_TRACE").empty();
     pid_t m_child = -1;
     std::FILE *m_out = nullptr;
     std::FILE *m_in = nullptr;
+    std::string m_current;
+    std::string m_last;
+};
+
+// A window of the walk: the check's page in a tab of its own, shown with the focus in its first
+// field, and the player of it.
+class BrowserWindow : public model::WalkWindow, public model::Player
+{
+public:
+    BrowserWindow() : m_tab(Browser::instance().open()) {}
+    ~BrowserWindow() override { Browser::instance().close(m_tab); }
+
+    BrowserWindow(const BrowserWindow &) = delete;
+    BrowserWindow &operator=(const BrowserWindow &) = delete;
+
+    Player &player() override { return *this; }
+    // The next command goes to this window's tab, which the browser then shows.
+    void activate() override {}
+
+    void reset() override { Browser::instance().ask(m_tab, "reset"); }
+    Observation play(Action action) override
+    {
+        return Browser::instance().ask(m_tab, "play " + std::to_string(static_cast<int>(action)));
+    }
+    Observation observe() override { return Browser::instance().ask(m_tab, "observe"); }
+
+private:
+    const std::string m_tab;
 };
 
 // The browser's fields keep their selection when the focus leaves them, and text put into them
@@ -175,28 +241,16 @@ std::vector<Action> webAlphabet()
 
 } // namespace
 
-TEST(WebSequences, EverySequenceAgreesWithTheModel)
+const model::WalkPlatform &model::walkPlatform()
 {
-    const std::string pageDir = environment("SEQUENCE_PAGE");
-    ASSERT_FALSE(pageDir.empty()) << "SEQUENCE_PAGE names the folder of the check's page";
-    BrowserPlayer player(pageDir);
-
-    const model::WalkSettings settings = model::WalkSettings::fromEnvironment(3);
-    ASSERT_TRUE(settings.valid());
-    if (!settings.replay.empty()) {
-        player.reset();
-        const std::string failure = model::playAgainstModel(player, webFields, settings.replay);
-        EXPECT_EQ(failure, "");
-        return;
-    }
-
-    const auto start = std::chrono::steady_clock::now();
-    model::SequenceWalk walk(player, webFields, webAlphabet(), settings.maxLength, settings.shard,
-                             settings.shards);
-    walk.run();
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    std::printf("shard %d of %d, length up to %d: %lld sequences, %lld actions played in %.1f s\n",
-                settings.shard, settings.shards, settings.maxLength, walk.sequences, walk.actions,
-                seconds.count());
-    EXPECT_EQ(walk.failure, "");
+    static const WalkPlatform platform{
+        [] { return std::unique_ptr<WalkWindow>(std::make_unique<BrowserWindow>()); },
+        webFields,
+        webAlphabet(),
+        webAlphabet(),
+        3,
+        2,
+        {Action::ClickRE2, Action::TypeAbc, Action::ClickButton1, Action::ClickFaktorZwei,
+         Action::TypeAbc}};
+    return platform;
 }

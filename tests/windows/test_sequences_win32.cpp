@@ -1,5 +1,6 @@
 // Plays every short sequence of user actions against the window on Win32 and against the model
 // of its rules, and compares the two after every action.
+#include "input_win32.h"
 #include "support_win32.h"
 
 #include "model/walk_cases.h"
@@ -42,26 +43,6 @@ std::vector<model::Line> columnLines(const TRichEdit *column)
     return lines;
 }
 
-// Handles every message that is waiting, those that handling them posts included, as the
-// program's loop does. Painting waits: under Wine it costs more than all the rest, and nothing
-// the check reads depends on it.
-void drain()
-{
-    const UINT waiting = PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE;
-    for (int quiet = 0; quiet < 2;) {
-        MSG message{};
-        bool handled = false;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | waiting)) {
-            handled = true;
-            if (!TForm::PreTranslateForAll(message)) {
-                TranslateMessage(&message);
-                DispatchMessageW(&message);
-            }
-        }
-        quiet = handled ? 0 : quiet + 1;
-    }
-}
-
 // Whether a context menu opened, and where the focus was then. While an action runs, a timer
 // looks every 10 ms for an open menu and closes it, as a user closes it with Esc. The box
 // catcher closes a box once it is activated; one that never is would wait for ever, so the
@@ -99,7 +80,7 @@ public:
     void reset() override
     {
         model::ResetWindow(m_form);
-        drain();
+        DrainMessages();
         m_counts.Forget();
     }
 
@@ -128,15 +109,17 @@ public:
             fieldsWhileOpen.emplace_back(utf8(m_form.Faktor_eins->Text()),
                                          utf8(m_form.Faktor_zwei->Text()));
         };
-        m_boxes = &boxes;
+        m_input.boxesCaught = [&boxes] {
+            return boxes.boxes.size();
+        };
         m_counts.Forget();
         s_menuOpen = false;
         // The menu's own loop runs the timer too.
         const UINT_PTR menuTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, closeMenu);
-        act(action);
-        drain();
+        driver::PlayAction(m_input, m_form, action);
+        DrainMessages();
         KillTimer(nullptr, menuTimer);
-        m_boxes = nullptr;
+        m_input.boxesCaught = nullptr;
         Observation seen = observe();
         for (std::size_t i = 0; i < boxes.boxes.size(); ++i) {
             const BoxCatcher::Box &box = boxes.boxes[i];
@@ -171,168 +154,9 @@ private:
         return handle == m_form.Handle() ? "Rechenblatt" : "nothing";
     }
 
-    // Where the pointer lands in a control: in a field right of its text, so that the caret
-    // goes to the end; in a column at the right edge of its first line, which is right-aligned
-    // and ends close to that edge. A rich
-    // edit counts clicks at one spot within the double-click time as a double and a triple
-    // click; a person's clicks of two actions lie further apart, so the spot in a column moves
-    // a little from one click to the next.
-    LPARAM spot(const TWinControl *target, bool column)
-    {
-        RECT client{};
-        GetClientRect(target->Handle(), &client);
-        if (column) {
-            m_columnSpotLower = !m_columnSpotLower;
-            return MAKELPARAM(client.right - 1, m_columnSpotLower ? 10 : 4);
-        }
-        return MAKELPARAM(client.right - 6, client.bottom / 2);
-    }
-
-    static LPARAM centre(const TWinControl *target)
-    {
-        RECT client{};
-        GetClientRect(target->Handle(), &client);
-        return MAKELPARAM(client.right / 2, client.bottom / 2);
-    }
-
-    // A press and its release, posted as the system posts them. A press whose box opens is
-    // followed by nothing of the gesture: the rest of it goes to the box, which is modal.
-    bool click(HWND target, LPARAM at, UINT down, UINT up, WPARAM held)
-    {
-        const std::size_t before = m_boxes->boxes.size();
-        PostMessageW(target, down, held, at);
-        drain();
-        // The box catcher's hook adds to the boxes while the messages are handled.
-        // cppcheck-suppress knownConditionTrueFalse
-        if (m_boxes->boxes.size() != before)
-            return false;
-        PostMessageW(target, up, 0, at);
-        drain();
-        return true;
-    }
-
-    void leftClick(const TWinControl *target, LPARAM at)
-    {
-        click(target->Handle(), at, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
-    }
-
-    // A key's press and release; the message loop makes its character, as for a real key.
-    void key(UINT virtualKey)
-    {
-        const HWND focus = GetFocus();
-        PostMessageW(focus, WM_KEYDOWN, virtualKey, 1);
-        PostMessageW(focus, WM_KEYUP, virtualKey, 0xC0000001);
-        drain();
-    }
-
-    void type(const wchar_t *text)
-    {
-        for (; *text; ++text)
-            PostMessageW(GetFocus(), WM_CHAR, *text, 1);
-        drain();
-    }
-
-    void act(Action action)
-    {
-        switch (action) {
-        case Action::Tab:
-            key(VK_TAB);
-            break;
-        case Action::ShiftTab:
-            setKey(VK_SHIFT, true);
-            key(VK_TAB);
-            setKey(VK_SHIFT, false);
-            break;
-        case Action::ClickFaktorEins:
-            leftClick(m_form.Faktor_eins, spot(m_form.Faktor_eins, false));
-            break;
-        case Action::ClickFaktorZwei:
-            leftClick(m_form.Faktor_zwei, spot(m_form.Faktor_zwei, false));
-            break;
-        case Action::ClickButton1:
-            leftClick(m_form.Button1, centre(m_form.Button1));
-            break;
-        case Action::ClickLabel1: {
-            // A static text is transparent to the mouse: the window under it gets the click.
-            RECT label{};
-            GetWindowRect(m_form.Label1->Handle(), &label);
-            POINT at{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
-            ScreenToClient(m_form.Handle(), &at);
-            click(m_form.Handle(), MAKELPARAM(at.x, at.y), WM_LBUTTONDOWN, WM_LBUTTONUP,
-                  MK_LBUTTON);
-            break;
-        }
-        case Action::ClickRE:
-            leftClick(m_form.RE, spot(m_form.RE, true));
-            break;
-        case Action::ClickRE2:
-        case Action::TouchTapRE2:
-            // Windows gives a program that does not ask for touch a tap as a left click.
-            leftClick(m_form.RE2, spot(m_form.RE2, true));
-            break;
-        case Action::ClickRE3:
-            leftClick(m_form.RE3, spot(m_form.RE3, true));
-            break;
-        case Action::DoubleClickFaktorZwei: {
-            const HWND field = m_form.Faktor_zwei->Handle();
-            const LPARAM at = spot(m_form.Faktor_zwei, false);
-            if (click(field, at, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON))
-                click(field, at, WM_LBUTTONDBLCLK, WM_LBUTTONUP, MK_LBUTTON);
-            break;
-        }
-        case Action::RightClickFaktorZwei:
-            click(m_form.Faktor_zwei->Handle(), spot(m_form.Faktor_zwei, false), WM_RBUTTONDOWN,
-                  WM_RBUTTONUP, MK_RBUTTON);
-            break;
-        case Action::AssistiveFocusFaktorZwei:
-            // What UI Automation's SetFocus does to a native control.
-            SetFocus(m_form.Faktor_zwei->Handle());
-            break;
-        case Action::DropAbcOnFaktorZwei:
-            // Windows offers a drop only to a window that registered as a drop target, or
-            // one that accepts dropped files; a field is neither, so the drop goes nowhere.
-            // Were it one, it would take the text, and so it does here.
-            if (GetPropW(m_form.Faktor_zwei->Handle(), L"OleDropTargetInterface") ||
-                (GetWindowLongW(m_form.Faktor_zwei->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES))
-                m_form.Faktor_zwei->SetText(m_form.Faktor_zwei->Text() + L"abc");
-            break;
-        case Action::Type7:
-        case Action::TypeAbc:
-        case Action::Type1000:
-        case Action::Type1001:
-        case Action::Type2:
-        case Action::TypeMinus5:
-        case Action::TypeHex3E8: {
-            const std::string text = model::typedText(action);
-            type(std::wstring(text.begin(), text.end()).c_str());
-            break;
-        }
-        case Action::Enter:
-            key(VK_RETURN);
-            break;
-        case Action::PendingLetter:
-            break; // not in this platform's alphabet
-        case Action::EmptyField:
-            setKey(VK_CONTROL, true);
-            key('A');
-            setKey(VK_CONTROL, false);
-            key(VK_DELETE);
-            break;
-        case Action::Space:
-            key(VK_SPACE);
-            break;
-        case Action::AssistivePressButton1:
-            // What UI Automation's Invoke sends to a native button.
-            PostMessageW(m_form.Button1->Handle(), BM_CLICK, 0, 0);
-            break;
-        }
-        drain();
-    }
-
     TRechenblatt &m_form;
     model::HandlerCounts m_counts;
-    BoxCatcher *m_boxes = nullptr;
-    bool m_columnSpotLower = false;
+    Win32Input m_input{m_form};
 };
 
 // Every action but two: Windows has no input method to drive here, so the pending letter is
@@ -379,7 +203,7 @@ void settle()
     const UINT input = QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     do {
-        drain();
+        DrainMessages();
         if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, input) == WAIT_TIMEOUT)
             return;
     } while (std::chrono::steady_clock::now() < deadline);

@@ -1,6 +1,7 @@
 // Tests of the layer on Win32: the focus rule on every way Windows has to move the focus, and input
 // from outside.
 #include "focusmoves.h"
+#include "input_win32.h"
 #include "probeform_win32.h"
 #include "support_win32.h"
 
@@ -45,65 +46,13 @@ bool playedHere(Move move)
     return move != Move::TouchEdit && move != Move::TouchColumn && move != Move::AssistiveFocus;
 }
 
-void postClick(HWND target, UINT down, UINT up, WPARAM buttons)
-{
-    const LPARAM at = MAKELPARAM(5, 5);
-    PostMessageW(target, down, buttons, at);
-    PostMessageW(target, up, 0, at);
-}
-
-// Makes the move; returns the control it aims at.
+// Makes the move through the tests' input driver; returns the control it aims at.
 TWinControl *makeMove(ProbeForm &form, Move move)
 {
-    switch (move) {
-    case Move::Tab:
-        PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
-        return form.second;
-    case Move::Backtab:
-        setKey(VK_SHIFT, true);
-        PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
-        processFor(50);
-        setKey(VK_SHIFT, false);
-        return form.column;
-    case Move::ClickEdit:
-        postClick(form.second->Handle(), WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
-        return form.second;
-    case Move::RightClickEdit:
+    if (move == Move::RightClickEdit)
         closeMenuSoon();
-        postClick(form.second->Handle(), WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
-        return form.second;
-    case Move::MiddleClickEdit:
-        postClick(form.second->Handle(), WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON);
-        return form.second;
-    case Move::DoubleClickEdit:
-        postClick(form.second->Handle(), WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
-        postClick(form.second->Handle(), WM_LBUTTONDBLCLK, WM_LBUTTONUP, MK_LBUTTON);
-        return form.second;
-    case Move::ClickColumn:
-        postClick(form.column->Handle(), WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
-        return form.column;
-    case Move::ClickButton:
-        postClick(form.button->Handle(), WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
-        return form.button;
-    case Move::AssistivePress:
-        // What an assistive technology's default action on a button sends.
-        PostMessageW(form.button->Handle(), BM_CLICK, 0, 0);
-        return form.button;
-    case Move::AssistiveEdit:
-        SendMessageW(form.second->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"5000"));
-        return form.second;
-    case Move::Program:
-        form.FocusControl(form.second);
-        return form.second;
-    case Move::NativeFocusCall:
-        SetFocus(form.second->Handle());
-        return form.second;
-    case Move::TouchEdit:
-    case Move::TouchColumn:
-    case Move::AssistiveFocus:
-        break;
-    }
-    return nullptr;
+    Win32Input input(form);
+    return driver::PlayMove(input, {&form, form.second, form.button, form.column}, move);
 }
 
 class FocusMove : public testing::TestWithParam<MoveCase>

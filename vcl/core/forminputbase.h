@@ -22,10 +22,10 @@ public:
     TFormInputBase(const TFormInputBase &) = delete;
     TFormInputBase &operator=(const TFormInputBase &) = delete;
 
-    // One piece of input for Control, into the core.
-    bool Input(TInput Input, Widget *Control = nullptr, bool Flag = false)
+    // One piece of input of the kind Kind for Control, into the core.
+    bool Input(TInput Kind, Widget *Control = nullptr, bool Flag = false)
     {
-        return m_core.Input(Input, Control, Flag);
+        return m_core.Input(Kind, Control, Flag);
     }
     // The program's and assistive technology's requests.
     bool FocusControl(Widget *Control) { return Input(TInput::Focus, Control); }

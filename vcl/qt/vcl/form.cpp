@@ -4,7 +4,7 @@
 #include "vcl/accessiblefactory.h"
 #include "vcl/announcer.h"
 #include "vcl/formaccessible.h"
-#include "vcl/label.h"
+#include "vcl/native/label.h"
 
 #include <QAbstractScrollArea>
 #include <QChildEvent>
@@ -81,7 +81,7 @@ void TForm::Loaded()
 
     const auto children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *control : children) {
-        if (auto *label = dynamic_cast<TLabel *>(control))
+        if (auto *label = qobject_cast<TNativeLabel *>(control))
             label->adjustSize();
         // Every control's focus events pass the form, which turns away a control entered
         // without the exit event of the one that held the focus.
