@@ -17,20 +17,32 @@ namespace vcl {
 
 namespace {
 
-// The subclass id under which the layer hooks a control's window procedure.
-constexpr UINT_PTR SubclassId = 0x5643;
-// The layer's control windows, found by their handle without asking the system: a window's
-// property is a round trip to Wine's server, on every message the form looks at.
-std::vector<std::pair<HWND, TWinControl *>> &controlWindows()
+// A control's native window, hooked by the layer: the window procedure it had before, and the
+// control, until the control lets go of it.
+struct TControlWindow
 {
-    static std::vector<std::pair<HWND, TWinControl *>> windows;
+    HWND handle;
+    WNDPROC previous;
+    TWinControl *control;
+};
+
+// The layer's control windows, found by their handle without asking the system. The layer
+// replaces each one's window procedure itself, rather than through the common controls'
+// subclass chain, which keeps it in a window property: that is a round trip to Wine's server,
+// on every message.
+std::vector<TControlWindow> &controlWindows()
+{
+    static std::vector<TControlWindow> windows;
     return windows;
 }
 
-void forgetWindow(HWND handle)
+TControlWindow *findWindow(HWND handle)
 {
-    std::erase_if(controlWindows(),
-                  [handle](const auto &window) { return window.first == handle; });
+    auto &windows = controlWindows();
+    const auto found = std::find_if(windows.begin(), windows.end(), [handle](const auto &window) {
+        return window.handle == handle;
+    });
+    return found == windows.end() ? nullptr : &*found;
 }
 
 int scaled(int value, double factor)
@@ -83,8 +95,9 @@ IAccPropServices *AccessibleNameService()
 TWinControl::~TWinControl()
 {
     if (m_handle && m_form != this) {
-        RemoveWindowSubclass(m_handle, &TWinControl::subclassProc, SubclassId);
-        forgetWindow(m_handle);
+        // Its last messages, up to WM_NCDESTROY, go to the window procedure it had before.
+        if (TControlWindow *window = findWindow(m_handle))
+            window->control = nullptr;
         DestroyWindow(m_handle);
     }
     if (m_font)
@@ -120,9 +133,12 @@ void TWinControl::HandleNeeded()
         scaled(m_left, factor), scaled(m_top, factor), scaled(m_width, factor),
         scaled(m_height, factor), m_form->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     m_text = String();
-    controlWindows().emplace_back(m_handle, this);
-    SetWindowSubclass(m_handle, &TWinControl::subclassProc, SubclassId,
-                      reinterpret_cast<DWORD_PTR>(this));
+    // Documented subclassing: the previous procedure is called through CallWindowProcW, which
+    // also takes the handle the system gives for a procedure of the other character set.
+    const auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(m_handle, GWLP_WNDPROC));
+    controlWindows().push_back({m_handle, previous, this});
+    SetWindowLongPtrW(m_handle, GWLP_WNDPROC,
+                      reinterpret_cast<LONG_PTR>(&TWinControl::controlProc));
     applyFont(factor);
     HandleCreated();
 }
@@ -136,11 +152,8 @@ TWinControl *TWinControl::FromHandle(HWND handle)
 {
     if (!handle)
         return nullptr;
-    const auto &windows = controlWindows();
-    const auto found = std::find_if(windows.begin(), windows.end(), [handle](const auto &window) {
-        return window.first == handle;
-    });
-    return found == windows.end() ? nullptr : found->second;
+    const TControlWindow *window = findWindow(handle);
+    return window ? window->control : nullptr;
 }
 
 bool TWinControl::AnswerSenderNow(LRESULT Result)
@@ -261,19 +274,30 @@ LRESULT TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT TWinControl::DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DefSubclassProc(m_handle, message, wParam, lParam);
+    const TControlWindow *window = findWindow(m_handle);
+    return window ? CallWindowProcW(window->previous, m_handle, message, wParam, lParam)
+                  : DefWindowProcW(m_handle, message, wParam, lParam);
 }
 
-LRESULT CALLBACK TWinControl::subclassProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR /*id*/, DWORD_PTR data)
+LRESULT CALLBACK TWinControl::controlProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto *control = reinterpret_cast<TWinControl *>(data);
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(handle, &TWinControl::subclassProc, SubclassId);
-        forgetWindow(handle);
-        control->m_handle = nullptr;
-        control->m_handleDestroyed = true;
-        return DefSubclassProc(handle, message, wParam, lParam);
+    TControlWindow *window = findWindow(handle);
+    if (!window)
+        return DefWindowProcW(handle, message, wParam, lParam);
+    TWinControl *control = window->control;
+    if (message == WM_NCDESTROY || !control) {
+        const WNDPROC previous = window->previous;
+        if (message == WM_NCDESTROY) {
+            // The last message the window gets: the layer forgets it, and the procedure it had
+            // before ends it.
+            std::erase_if(controlWindows(),
+                          [handle](const auto &each) { return each.handle == handle; });
+            if (control) {
+                control->m_handle = nullptr;
+                control->m_handleDestroyed = true;
+            }
+        }
+        return CallWindowProcW(previous, handle, message, wParam, lParam);
     }
     // An assistive technology's first question gives every control its name first.
     if (message == WM_GETOBJECT && control->m_form)

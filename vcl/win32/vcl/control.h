@@ -96,8 +96,7 @@ protected:
 private:
     void applyBounds(double factor);
     void applyFont(double factor);
-    static LRESULT CALLBACK subclassProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR id, DWORD_PTR data);
+    static LRESULT CALLBACK controlProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 
     String m_name;
     String m_hint;
