@@ -4,7 +4,6 @@
 #include "vcl/application.h"
 #include "vcl/form.h"
 
-#include <commctrl.h>
 #include <initguid.h>
 #include <oleacc.h>
 
