@@ -3,7 +3,7 @@
 #include "boxwatcher.h"
 #include "support.h"
 
-#include "cases/window_driver.h"
+#include "cases/window_controls.h"
 #include "vcl/application.h"
 #include "vcl/button.h"
 #include "vcl/edit.h"
@@ -18,8 +18,11 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 using namespace vcl;
+using driver::Control;
 
 namespace {
 
@@ -48,17 +51,19 @@ public:
             ADD_FAILURE() << "left open: " << utf8(left);
     }
 
-    TRechenblatt &Form() override { return m_form; }
     bool Started() override { return m_started; }
 
-    void Press(TButton *button) override
+    void Press(Control button) override
     {
-        QTest::mouseClick(button, Qt::LeftButton);
+        if (button != Control::Button1)
+            throw std::invalid_argument("not a button");
+        QTest::mouseClick(m_form.Button1, Qt::LeftButton);
         settle();
     }
 
-    void TypeInto(TEdit *field, const std::string &text) override
+    void TypeInto(Control name, const std::string &text) override
     {
+        TEdit *field = driver::FieldOf(m_form, name);
         QTest::mouseClick(field, Qt::LeftButton);
         settle();
         field->selectAll();
@@ -77,13 +82,25 @@ public:
         settle();
     }
 
-    std::string Text(const TEdit *field) override { return utf8(field->text()); }
-    std::string Selected(const TEdit *field) override { return utf8(field->selectedText()); }
-    bool HasFocus(const TEdit *field) override { return field->hasFocus(); }
-    std::vector<driver::Line> Lines(const TRichEdit *column) override
+    void SetText(Control field, const std::string &text) override
+    {
+        driver::SetTextOf(m_form, field, text);
+    }
+    std::optional<std::string> CallClickHandler() override
+    {
+        return driver::CallClickHandlerOf(m_form);
+    }
+
+    std::string Text(Control field) override { return utf8(driver::FieldOf(m_form, field)->text()); }
+    std::string Selected(Control field) override
+    {
+        return utf8(driver::FieldOf(m_form, field)->selectedText());
+    }
+    bool HasFocus(Control field) override { return driver::FieldOf(m_form, field)->hasFocus(); }
+    std::vector<driver::Line> Lines(Control column) override
     {
         std::vector<driver::Line> lines;
-        for (const Line &line : linesOf(column)) {
+        for (const Line &line : linesOf(driver::ColumnOf(m_form, column))) {
             std::string colour;
             if (line.colour.isValid()) {
                 colour = line.colour == QColor(0, 0, 0)     ? "black"

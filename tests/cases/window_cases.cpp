@@ -2,22 +2,19 @@
 // errors, through the platform's driver.
 #include "cases/window_driver.h"
 
-#include "vcl/button.h"
-#include "vcl/edit.h"
-#include "vcl/richedit.h"
-#include "window/rechenblatt.h"
 #include "worked_example.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+using driver::Control;
 using driver::Line;
-using vcl::TRichEdit;
 
 namespace driver {
 
@@ -40,11 +37,10 @@ protected:
         ASSERT_TRUE(window->Started()) << "the window did not become active with its focus";
     }
 
-    TRechenblatt &form() { return window->Form(); }
-    void press() { window->Press(form().Button1); }
+    void press() { window->Press(Control::Button1); }
     void expectColumnsEmpty()
     {
-        for (const TRichEdit *column : {form().RE, form().RE2, form().RE3})
+        for (const Control column : {Control::RE, Control::RE2, Control::RE3})
             EXPECT_EQ(window->Lines(column), std::vector<Line>());
     }
 
@@ -53,11 +49,11 @@ protected:
 
 TEST_F(Window, StartState)
 {
-    EXPECT_EQ(window->Text(form().Faktor_eins), fixture::FactorOne);
-    EXPECT_EQ(window->Text(form().Faktor_zwei), fixture::FactorTwo);
+    EXPECT_EQ(window->Text(Control::FaktorEins), fixture::FactorOne);
+    EXPECT_EQ(window->Text(Control::FaktorZwei), fixture::FactorTwo);
     expectColumnsEmpty();
-    EXPECT_TRUE(window->HasFocus(form().Faktor_eins));
-    EXPECT_EQ(window->Selected(form().Faktor_eins), fixture::FactorOne);
+    EXPECT_TRUE(window->HasFocus(Control::FaktorEins));
+    EXPECT_EQ(window->Selected(Control::FaktorEins), fixture::FactorOne);
     EXPECT_EQ(window->Caption().rfind("Multiplizieren durch Halbieren und Verdoppeln", 0), 0U)
         << window->Caption();
 }
@@ -81,18 +77,18 @@ TEST_F(Window, WorkedExample)
                    [](const std::string &sum) {
                        return sum.empty() ? Line{} : Line{sum, "black"};
                    });
-    EXPECT_EQ(window->Lines(form().RE), halving);
-    EXPECT_EQ(window->Lines(form().RE2), doubling);
-    EXPECT_EQ(window->Lines(form().RE3), sums);
-    EXPECT_EQ(window->Text(form().Faktor_eins), fixture::FactorOne);
+    EXPECT_EQ(window->Lines(Control::RE), halving);
+    EXPECT_EQ(window->Lines(Control::RE2), doubling);
+    EXPECT_EQ(window->Lines(Control::RE3), sums);
+    EXPECT_EQ(window->Text(Control::FaktorEins), fixture::FactorOne);
     EXPECT_TRUE(window->Boxes().empty());
 }
 
 TEST_F(Window, FirstFactorOneOrLessEmptiesTheColumns)
 {
     press();
-    ASSERT_FALSE(window->Lines(form().RE).empty());
-    form().Faktor_eins->SetText(vcl::Str(u"1"));
+    ASSERT_FALSE(window->Lines(Control::RE).empty());
+    window->SetText(Control::FaktorEins, "1");
     press();
     expectColumnsEmpty();
     EXPECT_TRUE(window->Boxes().empty());
@@ -118,9 +114,9 @@ class Refused : public Window, public testing::WithParamInterface<Refusal>
 TEST_P(Refused, WhenLeavingTheBoxEmptiesTheFieldAndKeepsTheFocus)
 {
     press();
-    const std::vector<Line> table = window->Lines(form().RE3);
-    vcl::TEdit *field = GetParam().firstField ? form().Faktor_eins : form().Faktor_zwei;
-    vcl::TEdit *other = GetParam().firstField ? form().Faktor_zwei : form().Faktor_eins;
+    const std::vector<Line> table = window->Lines(Control::RE3);
+    const Control field = GetParam().firstField ? Control::FaktorEins : Control::FaktorZwei;
+    const Control other = GetParam().firstField ? Control::FaktorZwei : Control::FaktorEins;
     const std::string otherText = window->Text(other);
     window->TypeInto(field, GetParam().typed);
     window->KeyPress(GetParam().firstField ? driver::Key::Tab : driver::Key::Backtab);
@@ -133,7 +129,7 @@ TEST_P(Refused, WhenLeavingTheBoxEmptiesTheFieldAndKeepsTheFocus)
     EXPECT_TRUE(window->HasFocus(field));
     EXPECT_FALSE(window->HasFocus(other));
     EXPECT_EQ(window->Text(other), otherText);
-    EXPECT_EQ(window->Lines(form().RE3), table);
+    EXPECT_EQ(window->Lines(Control::RE3), table);
     // The emptied field is refused again when left again.
     window->KeyPress(driver::Key::Tab);
     EXPECT_EQ(window->Boxes().size(), 2U);
@@ -150,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct Conversion
 {
     const char *name;
-    const char16_t *first;
-    const char16_t *second;
+    const char *first;
+    const char *second;
     const char *message;
 };
 
@@ -168,8 +164,8 @@ TEST_P(ConversionError, IsShownInTheErrorBoxWithItsFullStop)
     press();
     // The refusal when leaving a field keeps such texts out of a user's reach; the focus is on
     // the button, so the press runs the handler with them.
-    form().Faktor_eins->SetText(vcl::Str(GetParam().first));
-    form().Faktor_zwei->SetText(vcl::Str(GetParam().second));
+    window->SetText(Control::FaktorEins, GetParam().first);
+    window->SetText(Control::FaktorZwei, GetParam().second);
     press();
     const std::vector<driver::Box> boxes = window->Boxes();
     ASSERT_EQ(boxes.size(), 1U);
@@ -180,12 +176,12 @@ TEST_P(ConversionError, IsShownInTheErrorBoxWithItsFullStop)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ConversionError,
-    testing::Values(Conversion{"FirstEmpty", u"", u"24", "'' ist kein gültiger Integerwert."},
-                    Conversion{"FirstAsTypedSecondNotRead", u" 12 ", u"abc",
+    testing::Values(Conversion{"FirstEmpty", "", "24", "'' ist kein gültiger Integerwert."},
+                    Conversion{"FirstAsTypedSecondNotRead", " 12 ", "abc",
                                "' 12 ' ist kein gültiger Integerwert."},
-                    Conversion{"SecondApostrophesNotDoubled", u"149", u"it's",
+                    Conversion{"SecondApostrophesNotDoubled", "149", "it's",
                                "'it's' ist kein gültiger Integerwert."},
-                    Conversion{"SecondOutOfRange", u"149", u"2147483648",
+                    Conversion{"SecondOutOfRange", "149", "2147483648",
                                "'2147483648' ist kein gültiger Integerwert."}),
     [](const testing::TestParamInfo<Conversion> &info) { return info.param.name; });
 
@@ -194,9 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct DirectPress
 {
     const char *name;
-    const char16_t *first;
-    const char16_t *second;
-    const char16_t *raised; // empty: nothing raised
+    const char *first;
+    const char *second;
+    const char *raised; // nothing raised
 };
 
 void PrintTo(const DirectPress &press, std::ostream *out)
@@ -209,29 +205,27 @@ class DirectlyCalledClickHandler : public Window, public testing::WithParamInter
 
 TEST_P(DirectlyCalledClickHandler, EmptiesTheColumnsBeforeItReadsTheFields)
 {
-    form().Button1Click(form().Button1);
-    ASSERT_FALSE(window->Lines(form().RE).empty());
-    form().Faktor_eins->SetText(vcl::Str(GetParam().first));
-    form().Faktor_zwei->SetText(vcl::Str(GetParam().second));
-    vcl::String raised;
-    try {
-        form().Button1Click(form().Button1);
-    } catch (const vcl::EConvertError &error) {
-        raised = error.Message();
-    }
-    EXPECT_TRUE(raised == vcl::Str(GetParam().raised)) << vcl::ToUtf8(raised);
+    ASSERT_EQ(window->CallClickHandler(), std::nullopt);
+    ASSERT_FALSE(window->Lines(Control::RE).empty());
+    window->SetText(Control::FaktorEins, GetParam().first);
+    window->SetText(Control::FaktorZwei, GetParam().second);
+    const std::optional<std::string> raised = window->CallClickHandler();
+    if (GetParam().raised)
+        EXPECT_EQ(raised, GetParam().raised);
+    else
+        EXPECT_EQ(raised, std::nullopt);
     expectColumnsEmpty();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DirectlyCalledClickHandler,
-    testing::Values(DirectPress{"FirstNoNumber", u"abc", u"24",
-                                u"'abc' ist kein gültiger Integerwert"},
-                    DirectPress{"SecondEmpty", u"149", u"", u"'' ist kein gültiger Integerwert"},
-                    DirectPress{"SecondReadAfterAnEmptyTable", u"-5", u"x",
-                                u"'x' ist kein gültiger Integerwert"},
-                    DirectPress{"FirstOne", u"1", u"24", u""},
-                    DirectPress{"FirstZero", u"0", u"24", u""}),
+    testing::Values(DirectPress{"FirstNoNumber", "abc", "24",
+                                "'abc' ist kein gültiger Integerwert"},
+                    DirectPress{"SecondEmpty", "149", "", "'' ist kein gültiger Integerwert"},
+                    DirectPress{"SecondReadAfterAnEmptyTable", "-5", "x",
+                                "'x' ist kein gültiger Integerwert"},
+                    DirectPress{"FirstOne", "1", "24", nullptr},
+                    DirectPress{"FirstZero", "0", "24", nullptr}),
     [](const testing::TestParamInfo<DirectPress> &info) { return info.param.name; });
 
 } // namespace

@@ -3,18 +3,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-class TRechenblatt;
-
-namespace vcl {
-class TButton;
-class TEdit;
-class TRichEdit;
-} // namespace vcl
-
 namespace driver {
+
+// The window's controls, by the names its form gives them.
+enum class Control { FaktorEins, FaktorZwei, Button1, RE, RE2, RE3 };
 
 // A line of a column as it is seen: its text, and "black", "red", or nothing (an empty line).
 struct Line
@@ -37,27 +33,31 @@ enum class Key { Tab, Backtab };
 
 // One window shown as the program shows it (active, the focus in the first field), the input a
 // user gives it, and what it shows. Every action is over when it returns: the boxes it opened
-// are closed, and the window is settled.
+// are closed, and the window is settled. Texts are UTF-8.
 class WindowDriver
 {
 public:
     virtual ~WindowDriver() = default;
 
-    virtual TRechenblatt &Form() = 0;
     // Whether the window started as a new one does.
     virtual bool Started() = 0;
 
     // A press of the button as a user makes it.
-    virtual void Press(vcl::TButton *button) = 0;
+    virtual void Press(Control button) = 0;
     // The field entered with a click; what it holds is replaced by what is typed.
-    virtual void TypeInto(vcl::TEdit *field, const std::string &text) = 0;
+    virtual void TypeInto(Control field, const std::string &text) = 0;
     virtual void KeyPress(Key key) = 0;
+    // The program's own call of the field's SetText, which no exit rule sees.
+    virtual void SetText(Control field, const std::string &text) = 0;
+    // The button's click handler called as the program calls it, past the layer: the message of
+    // the conversion error it raised, or nothing.
+    virtual std::optional<std::string> CallClickHandler() = 0;
 
-    // The text of the field, and what of it is selected; UTF-8.
-    virtual std::string Text(const vcl::TEdit *field) = 0;
-    virtual std::string Selected(const vcl::TEdit *field) = 0;
-    virtual bool HasFocus(const vcl::TEdit *field) = 0;
-    virtual std::vector<Line> Lines(const vcl::TRichEdit *column) = 0;
+    // The text of the field, and what of it is selected.
+    virtual std::string Text(Control field) = 0;
+    virtual std::string Selected(Control field) = 0;
+    virtual bool HasFocus(Control field) = 0;
+    virtual std::vector<Line> Lines(Control column) = 0;
     // The boxes opened since the window was shown, in order.
     virtual std::vector<Box> Boxes() = 0;
     virtual std::string Caption() = 0;

@@ -2,7 +2,7 @@
 // controls show; the window's cases are in cases/window_cases.cpp.
 #include "support_win32.h"
 
-#include "cases/window_driver.h"
+#include "cases/window_controls.h"
 #include "vcl/button.h"
 #include "vcl/edit.h"
 #include "vcl/richedit.h"
@@ -11,8 +11,11 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 using namespace vcl;
+using driver::Control;
 
 namespace {
 
@@ -26,13 +29,18 @@ public:
         m_started = processUntil([this] { return GetFocus() == m_form.Faktor_eins->Handle(); });
     }
 
-    TRechenblatt &Form() override { return m_form; }
     bool Started() override { return m_started; }
 
-    void Press(TButton *button) override { click(button->Handle()); }
-
-    void TypeInto(TEdit *field, const std::string &text) override
+    void Press(Control button) override
     {
+        if (button != Control::Button1)
+            throw std::invalid_argument("not a button");
+        click(m_form.Button1->Handle());
+    }
+
+    void TypeInto(Control name, const std::string &text) override
+    {
+        const TEdit *field = driver::FieldOf(m_form, name);
         click(field->Handle());
         SendMessageW(field->Handle(), EM_SETSEL, 0, -1);
         key(VK_DELETE);
@@ -51,18 +59,32 @@ public:
             setKey(VK_SHIFT, false);
     }
 
-    std::string Text(const TEdit *field) override { return Utf8(field->Text()); }
-    std::string Selected(const TEdit *field) override
+    void SetText(Control field, const std::string &text) override
     {
+        driver::SetTextOf(m_form, field, text);
+    }
+    std::optional<std::string> CallClickHandler() override
+    {
+        return driver::CallClickHandlerOf(m_form);
+    }
+
+    std::string Text(Control field) override { return Utf8(driver::FieldOf(m_form, field)->Text()); }
+    std::string Selected(Control name) override
+    {
+        const TEdit *field = driver::FieldOf(m_form, name);
         DWORD start = 0;
         DWORD end = 0;
         SendMessageW(field->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                      reinterpret_cast<LPARAM>(&end));
         return Utf8(field->Text().substr(start, end - start));
     }
-    bool HasFocus(const TEdit *field) override { return GetFocus() == field->Handle(); }
-    std::vector<driver::Line> Lines(const TRichEdit *column) override
+    bool HasFocus(Control field) override
     {
+        return GetFocus() == driver::FieldOf(m_form, field)->Handle();
+    }
+    std::vector<driver::Line> Lines(Control name) override
+    {
+        const TRichEdit *column = driver::ColumnOf(m_form, name);
         std::vector<driver::Line> lines;
         for (auto &[text, colour] : ColumnLines(column->Handle(), column->Text()))
             lines.push_back({std::move(text), std::move(colour)});
