@@ -91,7 +91,10 @@ public:
         return driver::CallClickHandlerOf(m_form);
     }
 
-    std::string Text(Control field) override { return utf8(driver::FieldOf(m_form, field)->text()); }
+    std::string Text(Control field) override
+    {
+        return utf8(driver::FieldOf(m_form, field)->text());
+    }
     std::string Selected(Control field) override
     {
         return utf8(driver::FieldOf(m_form, field)->selectedText());

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The browser: the site built by scripts/build-web, the calculation's and the core's tests
 # compiled to WebAssembly and run under node, then the site in Chromium, Firefox and WebKit,
-# each driven by trusted input, and the walk's cases against the model in the page (Chromium).
-# Usage: web.sh TEST_SEQUENCES_WEB   (the native program that walks the sequences)
+# each driven by trusted input; the window's cases in each engine, with trusted input through
+# its driver, and the walk's cases against the model in the page (Chromium).
+# Usage: web.sh TEST_SEQUENCES_WEB TEST_WINDOW_WEB   (the native programs of the walk and of the
+# window's cases)
 # Exits 77 (skipped) only where the packages are missing and cannot be installed without a
 # password.
 set -uo pipefail
@@ -85,13 +87,23 @@ for run_name in chromium firefox webkit webkit-with-ibus; do
     fi
 done
 
-# The walk's cases (model/walk_cases.cpp), each process with a browser of its own: the reset
+# The window's cases (cases/window_cases.cpp) in each engine, and the walk's cases
+# (model/walk_cases.cpp), each process with a browser of its own, all side by side: the reset
 # proof, every pair and the sequences found at fault; and every sequence of up to three actions
-# against the model, in two shards side by side.
-walk_runs=(cases shard_0 shard_1)
+# against the model, in two shards.
+walk_runs=(window_chromium window_firefox window_webkit cases shard_0 shard_1)
 walk_pids=()
 for run in "${walk_runs[@]}"; do
-    if [ "$run" = cases ]; then
+    if [[ $run == window_* ]]; then
+        engine=${run#window_}
+        window=(env WINDOW_ENGINE="$engine" WINDOW_PAGE="$PWD/build/web/tests"
+                WINDOW_DRIVER="$PWD/tests/web/window_driver.py")
+        [ "$engine" = webkit ] && window+=("${xvfb[@]}")
+        "${window[@]}" "$2" >"$scratch/walk_$run.log" 2>&1 &
+        walk_pids+=($!)
+        pids+=($!)
+        continue
+    elif [ "$run" = cases ]; then
         walk=(env SEQUENCE_SHARD=0 SEQUENCE_SHARDS=1 "$1"
               --gtest_filter='*ResetGivesTheStartOfANewWindow:*EveryPairAgreesWithTheModel:*Found*')
     else
@@ -105,12 +117,16 @@ for run in "${walk_runs[@]}"; do
 done
 for i in "${!walk_runs[@]}"; do
     run=${walk_runs[$i]}
+    case $run in
+    window_*) what="the window's cases in ${run#window_}" ;;
+    *) what="the walk's cases in the browser: $run" ;;
+    esac
     if wait "${walk_pids[$i]}"; then
-        grep "^shard" "$scratch/walk_$run.log"
-        pass "the walk's cases in the browser: $run"
+        grep -E "^shard|^\[  PASSED" "$scratch/walk_$run.log"
+        pass "$what"
     else
         cat "$scratch/walk_$run.log"
-        fail "the walk's cases in the browser: $run"
+        fail "$what"
     fi
 done
 

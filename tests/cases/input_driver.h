@@ -3,6 +3,7 @@
 // through it, once, by PlayMove and PlayAction.
 #pragma once
 
+#include "cases/gestures.h"
 #include "vcl/control.h"
 
 #include <string>
@@ -25,11 +26,6 @@ enum class Action;
 } // namespace model
 
 namespace driver {
-
-enum class Pointer { Left, Right, Middle, Touch };
-
-// Keys to the control that holds the focus.
-enum class Keys { Tab, Backtab, Enter, Space, SelectAll, Delete };
 
 // Each call is the input as the platform delivers it from a person, an input method or an
 // assistive technology, and returns once the platform has handled it.

@@ -219,13 +219,11 @@ TEST_P(DirectlyCalledClickHandler, EmptiesTheColumnsBeforeItReadsTheFields)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DirectlyCalledClickHandler,
-    testing::Values(DirectPress{"FirstNoNumber", "abc", "24",
-                                "'abc' ist kein gültiger Integerwert"},
-                    DirectPress{"SecondEmpty", "149", "", "'' ist kein gültiger Integerwert"},
-                    DirectPress{"SecondReadAfterAnEmptyTable", "-5", "x",
-                                "'x' ist kein gültiger Integerwert"},
-                    DirectPress{"FirstOne", "1", "24", nullptr},
-                    DirectPress{"FirstZero", "0", "24", nullptr}),
+    testing::Values(
+        DirectPress{"FirstNoNumber", "abc", "24", "'abc' ist kein gültiger Integerwert"},
+        DirectPress{"SecondEmpty", "149", "", "'' ist kein gültiger Integerwert"},
+        DirectPress{"SecondReadAfterAnEmptyTable", "-5", "x", "'x' ist kein gültiger Integerwert"},
+        DirectPress{"FirstOne", "1", "24", nullptr}, DirectPress{"FirstZero", "0", "24", nullptr}),
     [](const testing::TestParamInfo<DirectPress> &info) { return info.param.name; });
 
 } // namespace

@@ -4,8 +4,11 @@
 
 #include "cases/window_driver.h"
 
+#include "vcl/button.h"
 #include "vcl/core/sysutils.h"
 #include "vcl/edit.h"
+#include "vcl/label.h"
+#include "vcl/richedit.h"
 #include "window/rechenblatt.h"
 
 #include <optional>
@@ -17,19 +20,42 @@ namespace driver {
 inline vcl::TEdit *FieldOf(TRechenblatt &form, Control field)
 {
     switch (field) {
-    case Control::FaktorEins: return form.Faktor_eins;
-    case Control::FaktorZwei: return form.Faktor_zwei;
-    default: throw std::invalid_argument("not a field");
+    case Control::FaktorEins:
+        return form.Faktor_eins;
+    case Control::FaktorZwei:
+        return form.Faktor_zwei;
+    default:
+        throw std::invalid_argument("not a field");
     }
 }
 
 inline vcl::TRichEdit *ColumnOf(TRechenblatt &form, Control column)
 {
     switch (column) {
-    case Control::RE: return form.RE;
-    case Control::RE2: return form.RE2;
-    case Control::RE3: return form.RE3;
-    default: throw std::invalid_argument("not a column");
+    case Control::RE:
+        return form.RE;
+    case Control::RE2:
+        return form.RE2;
+    case Control::RE3:
+        return form.RE3;
+    default:
+        throw std::invalid_argument("not a column");
+    }
+}
+
+inline vcl::TWinControl *ControlOf(TRechenblatt &form, Control control)
+{
+    switch (control) {
+    case Control::Label1:
+        return form.Label1;
+    case Control::Button1:
+        return form.Button1;
+    case Control::RE:
+    case Control::RE2:
+    case Control::RE3:
+        return ColumnOf(form, control);
+    default:
+        return FieldOf(form, control);
     }
 }
 

@@ -2,15 +2,14 @@
 // driver; the window's cases (cases/window_cases.cpp) are written once against it.
 #pragma once
 
+#include "cases/gestures.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace driver {
-
-// The window's controls, by the names its form gives them.
-enum class Control { FaktorEins, FaktorZwei, Button1, RE, RE2, RE3 };
 
 // A line of a column as it is seen: its text, and "black", "red", or nothing (an empty line).
 struct Line

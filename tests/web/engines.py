@@ -3,14 +3,17 @@ WebDriver, Firefox ESR through WebDriver BiDi (puppeteer-core, in a node process
 WebKitGTK through WebKitWebDriver. Every action is the driver's own, so trusted input.
 
 Keys are named as the DOM names them ('Tab', 'Enter', 'NumpadEnter', 'Escape', ' ', 'End',
-'Home', 'ArrowUp', 'ArrowDown', 'Shift', 'Control') or are single characters. Points are viewport coordinates in CSS pixels.
+'Home', 'ArrowUp', 'ArrowDown', 'Shift', 'Control', 'Backspace') or are single characters. Points are viewport coordinates in CSS pixels.
 """
 import contextlib
+import functools
+import http.server
 import json
 import os
 import shutil
 import subprocess
 import sysconfig
+import threading
 import time
 import unittest
 
@@ -53,6 +56,23 @@ def chromium_driver(options):
         executable_path=program('CHROMEDRIVER', 'chromedriver')))
 
 
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                          **{'.wasm': 'application/wasm'})
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(directory):
+    """The folder served on a port of the loopback, from a thread of its own: the server and
+    the address of its root."""
+    handler = functools.partial(QuietHandler, directory=directory)
+    httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+    threading.Thread(target=httpd.serve_forever, daemon=True).start()
+    return httpd, 'http://127.0.0.1:%d/' % httpd.server_address[1]
+
+
 class Unsupported(unittest.SkipTest):
     """What this engine or its driver cannot do: the test (or its sub-test) is skipped, saying
     so."""
@@ -63,7 +83,7 @@ class Selenium:
     KEYS = {'Tab': Keys.TAB, 'Enter': Keys.RETURN, 'NumpadEnter': Keys.ENTER,
             'Escape': Keys.ESCAPE, ' ': Keys.SPACE, 'End': Keys.END, 'Home': Keys.HOME,
             'ArrowUp': Keys.ARROW_UP, 'ArrowDown': Keys.ARROW_DOWN, 'Shift': Keys.SHIFT,
-            'Control': Keys.CONTROL}
+            'Control': Keys.CONTROL, 'Backspace': Keys.BACKSPACE}
     BUTTONS = {'left': MouseButton.LEFT, 'middle': MouseButton.MIDDLE, 'right': MouseButton.RIGHT}
     touch = True
 

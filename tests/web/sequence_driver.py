@@ -3,7 +3,9 @@
 by the page's player (walk.js). Reads one command a line from standard input and answers each
 with what the window shows, one item a line, closed by "end":
 
-    reset | play ACTION | observe
+    reset | play GESTURES | observe
+
+where GESTURES are the action's steps (cases/gestures.h) as a JSON array on the line.
 
 Each window is a tab of its own: "open" makes a new one, shown with the focus in its first
 field, and answers "window HANDLE" and "end"; the commands above go to the tab that "switch
@@ -11,23 +13,13 @@ HANDLE" names, or that "open" made; "close HANDLE" closes one.
 
 Usage: sequence_driver.py PAGE_DIR
 """
-import functools
-import http.server
+import json
 import sys
-import threading
 
 from selenium import webdriver
 from selenium.webdriver.support.ui import WebDriverWait
 
 import engines
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
-                          **{'.wasm': 'application/wasm'})
-
-    def log_message(self, *args):
-        pass
 
 
 def escaped(text):
@@ -52,15 +44,13 @@ def answer(seen):
 
 
 def main(page_dir):
-    handler = functools.partial(QuietHandler, directory=page_dir)
-    httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-    threading.Thread(target=httpd.serve_forever, daemon=True).start()
+    httpd, root = engines.serve(page_dir)
     options = webdriver.ChromeOptions()
     for argument in ('--headless=new', '--disable-gpu', '--window-size=900,600',
                      '--disable-dev-shm-usage'):
         options.add_argument(argument)
     driver = engines.chromium_driver(options)
-    url = 'http://127.0.0.1:%d/sequence.html' % httpd.server_address[1]
+    url = root + 'sequence.html'
     # The tab the browser starts with stays blank, so that closing a window never ends it.
     blank = driver.current_window_handle
     try:
@@ -68,7 +58,7 @@ def main(page_dir):
         sys.stdout.write('ready\n')
         sys.stdout.flush()
         for command in sys.stdin:
-            words = command.split()
+            words = command.strip().split(None, 1)
             if not words:
                 continue
             if words[0] == 'open':
@@ -93,8 +83,8 @@ def main(page_dir):
             if words[0] == 'reset':
                 seen = driver.execute_async_script('walk.reset().then(arguments[0])')
             elif words[0] == 'play':
-                seen = driver.execute_async_script('walk.play(%d).then(arguments[0])'
-                                                   % int(words[1]))
+                seen = driver.execute_async_script('walk.play(arguments[0]).then(arguments[1])',
+                                                   json.loads(words[1]))
             elif words[0] == 'observe':
                 seen = driver.execute_script('return walk.observe()')
             else:

@@ -1,5 +1,6 @@
-// The window of the sequence check in the browser: the program's own window, its handlers
-// counted, and a reset that the page's player calls.
+// The window of the browser's native checks (the walk's and the window's cases): the program's
+// own window, its handlers counted, and the calls the page's player and the window's driver make.
+#include "cases/window_controls.h"
 #include "model/window_player.h"
 #include "vcl/application.h"
 #include "vcl/button.h"
@@ -8,6 +9,8 @@
 #include "window/rechenblatt.h"
 
 #include <emscripten.h>
+
+#include <string>
 
 namespace {
 
@@ -28,6 +31,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE int walk_counts()
         (counts->pressed ? 1 : 0) | (counts->exitsEins << 8) | (counts->exitsZwei << 16);
     counts->Forget();
     return packed;
+}
+
+// The program's own call of a field's SetText: field 0 is the first, 1 the second.
+extern "C" EMSCRIPTEN_KEEPALIVE void window_set_text(int field, const char *text)
+{
+    driver::SetTextOf(*Rechenblatt,
+                      field == 0 ? driver::Control::FaktorEins : driver::Control::FaktorZwei, text);
+}
+
+// The click handler called past the layer: the message of the conversion error it raised, or
+// null. The message stays until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *window_call_click()
+{
+    static std::string raised;
+    const std::optional<std::string> message = driver::CallClickHandlerOf(*Rechenblatt);
+    if (!message)
+        return nullptr;
+    raised = *message;
+    return raised.c_str();
 }
 
 int main(int argc, char *argv[])

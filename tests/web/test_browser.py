@@ -35,7 +35,6 @@ OTHERS = ['Faktor_zwei', 'Button1', 'RE', 'RE2', 'RE3']
 # What a row that does not count is heard as.
 NOT_COUNTING = 'zählt nicht'
 BLACK = 'rgb(0, 0, 0)'
-RED = 'rgb(255, 0, 0)'
 OFFLINE = 'Ohne Netzverbindung ist nur das Rechenblatt selbst verfügbar.'
 PAGES = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'packaging', 'web')
 
@@ -209,21 +208,7 @@ class Page(unittest.TestCase):
         self.assertEqual(self.value('Faktor_eins'), '1001')
 
 
-class WorkedExample(Page):
-    def test_press_of_berechnen_fills_the_columns_in_their_colours(self):
-        self.click('Button1')
-        self.wait_until(lambda: len(self.lines('RE3')) == 9)
-        colours = [RED if colour == 'red' else BLACK for colour in worked_example.COLOURS]
-        self.assertEqual(self.lines('RE'), [list(line) for line in zip(worked_example.HALVING,
-                                                                       colours)])
-        self.assertEqual(self.lines('RE2'), [list(line) for line in zip(worked_example.DOUBLING,
-                                                                        colours)])
-        self.assertEqual([line[0] for line in self.lines('RE3')], worked_example.SUMS)
-        self.assertEqual(self.lines('RE3')[-1][1], BLACK)
-        self.assertEqual(self.lines('RE3')[-2][1], BLACK)
-        if SHOTS:
-            self.engine.screenshot(os.path.join(SHOTS, 'web-desktop-%s.png' % ENGINE_NAME))
-
+class Pressing(Page):
     def test_a_press_crosses_into_the_program_at_most_twice(self):
         # Every call from the page into the program, counted; moves of a free pointer make
         # none, a click on the button two at most (its press, its click).
@@ -247,11 +232,9 @@ class WorkedExample(Page):
         crossings = self.js("return crossings")
         self.assertGreaterEqual(len(crossings), 1, 'nothing counted')
         self.assertLessEqual(len(crossings), 2, crossings)
-
-    def test_first_field_starts_focused_with_its_text_selected(self):
-        self.assertEqual(self.focused(), 'Faktor_eins')
-        self.assertEqual(self.js("const e = document.activeElement;"
-                                 "return [e.selectionStart, e.selectionEnd]"), [0, 3])
+        if SHOTS:
+            self.wait_until(lambda: len(self.lines('RE3')) == 9)
+            self.engine.screenshot(os.path.join(SHOTS, 'web-desktop-%s.png' % ENGINE_NAME))
 
     def test_keypad_enter_presses_the_focused_button_and_nothing_else_does(self):
         self.keys('Tab', 'NumpadEnter')

@@ -1,18 +1,12 @@
 // The walk's cases in the browser: every short sequence of user actions against the window in
 // the browser and against the model of its rules, compared after every action.
+#include "cases/gestures.h"
 #include "model/walk_cases.h"
+#include "web/driver_pipe.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -23,82 +17,11 @@ using model::Observation;
 
 namespace {
 
-std::string environment(const char *name, const std::string &fallback = {})
-{
-    const char *value = std::getenv(name);
-    return value ? value : fallback;
-}
-
-std::string unescaped(const std::string &text)
-{
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) {
-            const char next = text[++i];
-            plain += next == 't' ? '\t' : next == 'n' ? '\n' : next;
-        } else {
-            plain += text[i];
-        }
-    }
-    return plain;
-}
-
-std::vector<std::string> fields(const std::string &line)
-{
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    for (;;) {
-        const auto tab = line.find('\t', start);
-        parts.push_back(unescaped(line.substr(start, tab - start)));
-        if (tab == std::string::npos)
-            return parts;
-        start = tab + 1;
-    }
-}
-
 // The page's player in headless Chromium, behind the browser's driver: one command a line
 // out, what the window shows back. One browser serves every window, each in a tab of its own.
 class Browser
 {
 public:
-    Browser()
-    {
-        const std::string pageDir = environment("SEQUENCE_PAGE");
-        if (pageDir.empty())
-            throw std::runtime_error("SEQUENCE_PAGE names the folder of the check's page");
-        int toChild[2];
-        int fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0)
-            throw std::runtime_error("no pipe");
-        m_child = fork();
-        if (m_child == 0) {
-            dup2(toChild[0], STDIN_FILENO);
-            dup2(fromChild[1], STDOUT_FILENO);
-            ::close(toChild[1]);
-            ::close(fromChild[0]);
-            const std::string driver = environment("SEQUENCE_DRIVER");
-            execl("/usr/bin/python3", "python3", driver.c_str(), pageDir.c_str(), nullptr);
-            _exit(127);
-        }
-        ::close(toChild[0]);
-        ::close(fromChild[1]);
-        m_out = fdopen(toChild[1], "w");
-        m_in = fdopen(fromChild[0], "r");
-        if (readLine() != "ready")
-            throw std::runtime_error("the browser's driver did not start");
-    }
-
-    ~Browser()
-    {
-        std::fputs("quit\n", m_out);
-        std::fclose(m_out);
-        std::fclose(m_in);
-        waitpid(m_child, nullptr, 0);
-    }
-
-    Browser(const Browser &) = delete;
-    Browser &operator=(const Browser &) = delete;
-
     // The one browser of this program, started when it is first needed.
     static Browser &instance()
     {
@@ -109,14 +32,13 @@ public:
     // A new window in a tab of its own; its handle.
     std::string open()
     {
-        send("open");
-        m_current = read().front().at(1);
+        m_current = m_driver.Ask("open").at(0).at(1);
         return m_current;
     }
 
     void close(const std::string &tab)
     {
-        send("close " + tab);
+        m_driver.Send("close " + tab);
         m_current.clear();
     }
 
@@ -124,13 +46,12 @@ public:
     Observation ask(const std::string &tab, const std::string &command)
     {
         if (tab != m_current) {
-            send("switch " + tab);
+            m_driver.Send("switch " + tab);
             m_current = tab;
         }
-        send(command);
         Observation seen;
         std::size_t column = 0;
-        for (const std::vector<std::string> &f : read()) {
+        for (const std::vector<std::string> &f : m_driver.Ask(command)) {
             const std::string &kind = f[0];
             if (kind == "focus")
                 seen.focus = f.at(1);
@@ -157,45 +78,87 @@ public:
     }
 
 private:
-    std::string readLine()
+    Browser() : m_driver(command()) {}
+
+    static std::vector<std::string> command()
     {
-        std::string line;
-        for (int c = std::fgetc(m_in); c != EOF && c != '\n'; c = std::fgetc(m_in))
-            line += static_cast<char>(c);
-        return line;
+        const std::string pageDir = web::Environment("SEQUENCE_PAGE");
+        if (pageDir.empty())
+            throw std::runtime_error("SEQUENCE_PAGE names the folder of the check's page");
+        return {"/usr/bin/python3", web::Environment("SEQUENCE_DRIVER"), pageDir};
     }
 
-    void send(const std::string &command)
-    {
-        // SEQUENCE_TRACE=1 shows every command, for a look at what led up to a difference.
-        if (m_trace)
-            std::fprintf(stderr, "%s\n", command.c_str());
-        std::fputs((command + "\n").c_str(), m_out);
-        std::fflush(m_out);
-        m_last = command;
-    }
-
-    // The answer's items, up to its "end".
-    std::vector<std::vector<std::string>> read()
-    {
-        std::vector<std::vector<std::string>> items;
-        for (;;) {
-            const std::string line = readLine();
-            if (line.empty())
-                throw std::runtime_error("the browser's driver stopped at: " + m_last);
-            if (line == "end")
-                return items;
-            items.push_back(fields(line));
-        }
-    }
-
-    const bool m_trace = !environment("SEQUENCE_TRACE").empty();
-    pid_t m_child = -1;
-    std::FILE *m_out = nullptr;
-    std::FILE *m_in = nullptr;
+    web::DriverPipe m_driver;
     std::string m_current;
-    std::string m_last;
 };
+
+const char *kindName(driver::Gesture::Kind kind)
+{
+    using Kind = driver::Gesture::Kind;
+    switch (kind) {
+    case Kind::Commit: return "commit";
+    case Kind::Press: return "press";
+    case Kind::Key: return "key";
+    case Kind::Type: return "type";
+    case Kind::Compose: return "compose";
+    case Kind::Drop: return "drop";
+    case Kind::AssistiveFocus: return "assistiveFocus";
+    case Kind::AssistivePress: return "assistivePress";
+    }
+    return "";
+}
+
+const char *pointerName(driver::Pointer pointer)
+{
+    switch (pointer) {
+    case driver::Pointer::Left: return "left";
+    case driver::Pointer::Right: return "right";
+    case driver::Pointer::Middle: return "middle";
+    case driver::Pointer::Touch: return "touch";
+    }
+    return "";
+}
+
+const char *keyName(driver::Keys key)
+{
+    switch (key) {
+    case driver::Keys::Tab: return "Tab";
+    case driver::Keys::Backtab: return "Backtab";
+    case driver::Keys::Enter: return "Enter";
+    case driver::Keys::Space: return "Space";
+    case driver::Keys::SelectAll: return "SelectAll";
+    case driver::Keys::Delete: return "Delete";
+    }
+    return "";
+}
+
+std::string quoted(const std::string &text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            json += '\\';
+        json += c;
+    }
+    return json + '"';
+}
+
+// The action's gestures as the page's player takes them: a JSON array on one line.
+std::string gesturesOf(Action action)
+{
+    std::string json;
+    for (const driver::Gesture &gesture : driver::GesturesOf(action)) {
+        json += json.empty() ? "[" : ",";
+        json += std::string("{\"kind\":\"") + kindName(gesture.kind) + "\"";
+        if (gesture.target)
+            json += std::string(",\"target\":\"") + driver::NameOf(*gesture.target) + "\"";
+        json += std::string(",\"pointer\":\"") + pointerName(gesture.pointer) + "\"";
+        json += ",\"clicks\":" + std::to_string(gesture.clicks);
+        json += std::string(",\"key\":\"") + keyName(gesture.key) + "\"";
+        json += ",\"text\":" + quoted(gesture.text) + "}";
+    }
+    return json.empty() ? "[]" : json + "]";
+}
 
 // A window of the walk: the check's page in a tab of its own, shown with the focus in its first
 // field, and the player of it.
@@ -215,7 +178,7 @@ public:
     void reset() override { Browser::instance().ask(m_tab, "reset"); }
     Observation play(Action action) override
     {
-        return Browser::instance().ask(m_tab, "play " + std::to_string(static_cast<int>(action)));
+        return Browser::instance().ask(m_tab, "play " + gesturesOf(action));
     }
     Observation observe() override { return Browser::instance().ask(m_tab, "observe"); }
 

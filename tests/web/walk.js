@@ -1,4 +1,5 @@
-// Plays the sequence check's actions on the window in this page and reads what it shows.
+// Plays the sequence check's actions on the window in this page, as the steps of a person's
+// input that the native check gives for each (cases/gestures.h), and reads what it shows.
 //
 // The events are the page's own (dispatched by this script), in the order a browser sends them
 // for the gesture: they reach the program's listeners exactly as real input does, and where
@@ -8,16 +9,6 @@
 
 (() => {
     const names = ['Faktor_eins', 'Faktor_zwei', 'Button1', 'RE', 'RE2', 'RE3'];
-    // The model's actions, by number.
-    const A = {Tab: 0, ShiftTab: 1, ClickFaktorEins: 2, ClickFaktorZwei: 3, ClickButton1: 4,
-               ClickLabel1: 5, ClickRE: 6, ClickRE2: 7, ClickRE3: 8, DoubleClickFaktorZwei: 9,
-               RightClickFaktorZwei: 10, TouchTapRE2: 11, AssistiveFocusFaktorZwei: 12,
-               DropAbcOnFaktorZwei: 13, Type7: 14, TypeAbc: 15, PendingLetter: 16,
-               EmptyField: 17, Space: 18, AssistivePressButton1: 19, Enter: 20, Type1000: 21,
-               Type1001: 22, Type2: 23, TypeMinus5: 24, TypeHex3E8: 25};
-    const typed = {[A.Type7]: '7', [A.TypeAbc]: 'abc', [A.Type1000]: '1000',
-                   [A.Type1001]: '1001', [A.Type2]: '2', [A.TypeMinus5]: '-5',
-                   [A.TypeHex3E8]: '$3E8'};
     const byId = id => document.getElementById(id);
     const tick = () => new Promise(resolve => setTimeout(resolve, 0));
 
@@ -157,40 +148,30 @@
         }
     }
 
-    function act(action) {
-        switch (action) {
-        case A.Tab: key('Tab', 'Tab'); break;
-        case A.ShiftTab: key('Tab', 'Tab', {shiftKey: true}); break;
-        case A.ClickFaktorEins: mouseClick(byId('Faktor_eins'), 0, 1); break;
-        case A.ClickFaktorZwei: mouseClick(byId('Faktor_zwei'), 0, 1); break;
-        case A.ClickButton1: mouseClick(byId('Button1'), 0, 1); break;
-        case A.ClickLabel1: mouseClick(byId('Label1'), 0, 1); break;
-        case A.ClickRE: mouseClick(byId('RE'), 0, 1); break;
-        case A.ClickRE2: mouseClick(byId('RE2'), 0, 1); break;
-        case A.ClickRE3: mouseClick(byId('RE3'), 0, 1); break;
-        case A.DoubleClickFaktorZwei: mouseClick(byId('Faktor_zwei'), 0, 2); break;
-        case A.RightClickFaktorZwei: mouseClick(byId('Faktor_zwei'), 2, 1); break;
-        case A.TouchTapRE2: touchTap(byId('RE2')); break;
-        case A.AssistiveFocusFaktorZwei: byId('Faktor_zwei').focus(); break;
-        case A.DropAbcOnFaktorZwei: {
-            const field = byId('Faktor_zwei');
-            const data = new DataTransfer();
-            data.setData('text/plain', 'abc');
-            send(field, 'dragenter', {dataTransfer: data}, DragEvent);
-            send(field, 'dragover', {dataTransfer: data}, DragEvent);
-            if (send(field, 'drop', {dataTransfer: data}, DragEvent)) {
-                field.focus();
-                edit('insertText', 'abc');
-            }
-            break;
+    function drop(field, text) {
+        const data = new DataTransfer();
+        data.setData('text/plain', text);
+        send(field, 'dragenter', {dataTransfer: data}, DragEvent);
+        send(field, 'dragover', {dataTransfer: data}, DragEvent);
+        if (send(field, 'drop', {dataTransfer: data}, DragEvent)) {
+            field.focus();
+            edit('insertText', text);
         }
-        case A.EmptyField:
+    }
+
+    function pressKey(name) {
+        switch (name) {
+        case 'Tab': key('Tab', 'Tab'); break;
+        case 'Backtab': key('Tab', 'Tab', {shiftKey: true}); break;
+        case 'SelectAll':
             if (key('a', 'KeyA', {ctrlKey: true}))
                 edit('selectAll');
+            break;
+        case 'Delete':
             if (key('Delete', 'Delete'))
                 edit('delete');
             break;
-        case A.Space: {
+        case 'Space': {
             const target = document.activeElement;
             if (key(' ', 'Space') && !Module.vclBox) {
                 if (target.tagName === 'BUTTON')
@@ -200,13 +181,33 @@
             }
             break;
         }
-        case A.AssistivePressButton1: byId('Button1').click(); break;
-        case A.Enter:
+        case 'Enter':
             if (key('Enter', 'Enter') && document.activeElement.isContentEditable)
                 edit('insertParagraph');
             break;
-        default:
-            type(typed[action]);
+        default: throw new Error('no key ' + name);
+        }
+    }
+
+    const mouseButtons = {left: 0, middle: 1, right: 2};
+
+    function perform(gesture) {
+        const el = gesture.target && byId(gesture.target);
+        switch (gesture.kind) {
+        // No input method composes in this page: a page's script cannot make one.
+        case 'commit': break;
+        case 'press':
+            if (gesture.pointer === 'touch')
+                touchTap(el);
+            else
+                mouseClick(el, mouseButtons[gesture.pointer], gesture.clicks);
+            break;
+        case 'key': pressKey(gesture.key); break;
+        case 'type': type(gesture.text); break;
+        case 'drop': drop(el, gesture.text); break;
+        case 'assistiveFocus': el.focus(); break;
+        case 'assistivePress': el.click(); break;
+        default: throw new Error('the page cannot play ' + gesture.kind);
         }
     }
 
@@ -287,15 +288,17 @@
             Module._walk_counts();
             return observe();
         },
-        async play(action) {
+        async play(gestures) {
             boxes = [];
             menus = [];
             Module._walk_counts();
-            act(action);
+            gestures.forEach(perform);
             closeBoxes();
             await settle();
             return Object.assign(observe(), {boxes, menus});
         },
         observe,
+        // What the window's driver reads of a column, as the walk reads it.
+        columnLines,
     };
 })();

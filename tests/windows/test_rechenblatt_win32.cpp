@@ -68,7 +68,10 @@ public:
         return driver::CallClickHandlerOf(m_form);
     }
 
-    std::string Text(Control field) override { return Utf8(driver::FieldOf(m_form, field)->Text()); }
+    std::string Text(Control field) override
+    {
+        return Utf8(driver::FieldOf(m_form, field)->Text());
+    }
     std::string Selected(Control name) override
     {
         const TEdit *field = driver::FieldOf(m_form, name);
