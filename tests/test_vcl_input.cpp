@@ -110,6 +110,38 @@ protected:
     }
 };
 
+// The presses that reach a widget, as "press", "double" or "touch" with the button, and where
+// a press was made from a touch; what a test's input driver must deliver as it names it.
+class PressLog : public QObject
+{
+public:
+    explicit PressLog(QWidget *target) { target->installEventFilter(this); }
+
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::TouchBegin) {
+            seen << QStringLiteral("touch");
+        } else if (event->type() == QEvent::MouseButtonPress ||
+                   event->type() == QEvent::MouseButtonDblClick) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const Qt::MouseButton button = mouse->button();
+            QString entry = event->type() == QEvent::MouseButtonPress ? QStringLiteral("press ")
+                                                                      : QStringLiteral("double ");
+            entry += button == Qt::LeftButton     ? QStringLiteral("left")
+                     : button == Qt::RightButton  ? QStringLiteral("right")
+                     : button == Qt::MiddleButton ? QStringLiteral("middle")
+                                                  : QStringLiteral("other");
+            if (mouse->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen)
+                entry += QStringLiteral(" from touch");
+            seen << entry;
+        }
+        return false;
+    }
+};
+
 // While it lives, the objects assistive technology is told have taken the focus are recorded in
 // order, in its stead.
 class AccessibleFocusLog
@@ -181,6 +213,8 @@ private slots:
     void fieldsTakeNoDrops();
 
     void buttonPressedByEnterOnlyWhenFocused();
+    void driverDeliversEachPointerAsNamed_data();
+    void driverDeliversEachPointerAsNamed();
 };
 
 void TestVclInput::cleanup()
@@ -810,6 +844,49 @@ void TestVclInput::fieldsTakeNoDrops()
     // The same drop onto an editable column goes in: the drops above did reach the window.
     QVERIFY(dropText(form.column->viewport(), text));
     QVERIFY(form.column->toPlainText().contains(text));
+}
+
+// The driver plays every test's input: a middle click played as a left one, or a touch as a
+// click, would pass the tests of what each does while testing none of it.
+void TestVclInput::driverDeliversEachPointerAsNamed_data()
+{
+    QTest::addColumn<bool>("onColumn");
+    QTest::addColumn<driver::Pointer>("pointer");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QStringList>("seen");
+    const QString left = QStringLiteral("press left");
+    QTest::newRow("left") << false << driver::Pointer::Left << 1 << QStringList{left};
+    QTest::newRow("right") << false << driver::Pointer::Right << 1
+                           << QStringList{QStringLiteral("press right")};
+    QTest::newRow("middle") << false << driver::Pointer::Middle << 1
+                            << QStringList{QStringLiteral("press middle")};
+    QTest::newRow("double") << false << driver::Pointer::Left << 2
+                            << QStringList{left, QStringLiteral("double left")};
+    // A field takes no touch events: Qt gives it the touch as the left button's, from the
+    // screen.
+    QTest::newRow("touch") << false << driver::Pointer::Touch << 1
+                           << QStringList{QStringLiteral("press left from touch")};
+    // The column takes the touch, and leaves it to Qt to make the press from it.
+    QTest::newRow("touch on the column")
+        << true << driver::Pointer::Touch << 1
+        << QStringList{QStringLiteral("touch"), QStringLiteral("press left from touch")};
+    QTest::newRow("click on the column") << true << driver::Pointer::Left << 1 << QStringList{left};
+}
+
+void TestVclInput::driverDeliversEachPointerAsNamed()
+{
+    QFETCH(bool, onColumn);
+    QFETCH(driver::Pointer, pointer);
+    QFETCH(int, clicks);
+    QFETCH(QStringList, seen);
+    ProbeForm form;
+    QVERIFY(shownWithFocusInFirst(form));
+    TWinControl *target = onColumn ? static_cast<TWinControl *>(form.column) : form.second;
+    PressLog log(onColumn ? form.column->viewport() : target);
+    QtInput input(form);
+    input.Press(target, pointer, clicks);
+    QCoreApplication::processEvents();
+    QCOMPARE(log.seen, seen);
 }
 
 QTEST_MAIN(TestVclInput)

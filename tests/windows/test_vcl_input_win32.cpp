@@ -657,6 +657,76 @@ LRESULT CALLBACK hookEditsAsTheyAreMade(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(s_creationHook, code, wParam, lParam);
 }
 
+std::vector<std::string> s_pressesSeen;
+
+LRESULT CALLBACK recordPresses(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        s_pressesSeen.emplace_back("left");
+        break;
+    case WM_RBUTTONDOWN:
+        s_pressesSeen.emplace_back("right");
+        break;
+    case WM_MBUTTONDOWN:
+        s_pressesSeen.emplace_back("middle");
+        break;
+    case WM_LBUTTONDBLCLK:
+        s_pressesSeen.emplace_back("double left");
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+struct PointerCase
+{
+    const char *name;
+    bool onColumn;
+    driver::Pointer pointer;
+    int clicks;
+    std::vector<std::string> seen;
+};
+
+void PrintTo(const PointerCase &each, std::ostream *out)
+{
+    *out << each.name;
+}
+
+class DriverPointer : public testing::TestWithParam<PointerCase>
+{};
+
+// The driver plays every test's input: a middle click played as a left one would pass the tests
+// of what each does while testing none of it.
+TEST_P(DriverPointer, DeliversEachPressAsNamed)
+{
+    ProbeForm form;
+    ASSERT_TRUE(form.shownWithFocusInFirst());
+    TWinControl *target = GetParam().onColumn ? static_cast<TWinControl *>(form.column)
+                                              : static_cast<TWinControl *>(form.second);
+    if (GetParam().pointer == driver::Pointer::Right)
+        closeMenuSoon();
+    s_pressesSeen.clear();
+    SetWindowSubclass(target->Handle(), recordPresses, 3, 0);
+    Win32Input input(form);
+    input.Press(target, GetParam().pointer, GetParam().clicks);
+    RemoveWindowSubclass(target->Handle(), recordPresses, 3);
+    EXPECT_EQ(s_pressesSeen, GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, DriverPointer,
+    testing::Values(PointerCase{"Left", false, driver::Pointer::Left, 1, {"left"}},
+                    PointerCase{"Right", false, driver::Pointer::Right, 1, {"right"}},
+                    PointerCase{"Middle", false, driver::Pointer::Middle, 1, {"middle"}},
+                    PointerCase{"Double", false, driver::Pointer::Left, 2, {"left", "double left"}},
+                    // Windows gives a program that does not ask for touch a tap as a left click.
+                    PointerCase{"TouchOnTheColumn", true, driver::Pointer::Touch, 1, {"left"}},
+                    PointerCase{"ClickOnTheColumn", true, driver::Pointer::Left, 1, {"left"}}),
+    [](const testing::TestParamInfo<PointerCase> &info) { return info.param.name; });
+
 // A single-line edit answers Enter and Esc with a beep (Wine's stays silent, so what is tested
 // is that the layer keeps them from the system's control).
 TEST(Keyboard, EnterAndEscGoNowhereInAField)
