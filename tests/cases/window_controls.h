@@ -17,7 +17,7 @@
 
 namespace driver {
 
-inline vcl::TEdit *FieldOf(TRechenblatt &form, Control field)
+inline vcl::TEdit *FieldOf(const TRechenblatt &form, Control field)
 {
     switch (field) {
     case Control::FaktorEins:
@@ -29,7 +29,7 @@ inline vcl::TEdit *FieldOf(TRechenblatt &form, Control field)
     }
 }
 
-inline vcl::TRichEdit *ColumnOf(TRechenblatt &form, Control column)
+inline vcl::TRichEdit *ColumnOf(const TRechenblatt &form, Control column)
 {
     switch (column) {
     case Control::RE:
@@ -43,7 +43,7 @@ inline vcl::TRichEdit *ColumnOf(TRechenblatt &form, Control column)
     }
 }
 
-inline vcl::TWinControl *ControlOf(TRechenblatt &form, Control control)
+inline vcl::TWinControl *ControlOf(const TRechenblatt &form, Control control)
 {
     switch (control) {
     case Control::Label1:
@@ -59,7 +59,7 @@ inline vcl::TWinControl *ControlOf(TRechenblatt &form, Control control)
     }
 }
 
-inline void SetTextOf(TRechenblatt &form, Control field, const std::string &text)
+inline void SetTextOf(const TRechenblatt &form, Control field, const std::string &text)
 {
     FieldOf(form, field)->SetText(vcl::FromUtf8(text));
 }

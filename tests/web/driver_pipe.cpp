@@ -61,6 +61,7 @@ DriverPipe::DriverPipe(const std::vector<std::string> &command)
     if (command.empty() || pipe(toChild) != 0 || pipe(fromChild) != 0)
         throw std::runtime_error("no pipe");
     std::vector<char *> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string &argument : command)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);

@@ -96,14 +96,22 @@ const char *kindName(driver::Gesture::Kind kind)
 {
     using Kind = driver::Gesture::Kind;
     switch (kind) {
-    case Kind::Commit: return "commit";
-    case Kind::Press: return "press";
-    case Kind::Key: return "key";
-    case Kind::Type: return "type";
-    case Kind::Compose: return "compose";
-    case Kind::Drop: return "drop";
-    case Kind::AssistiveFocus: return "assistiveFocus";
-    case Kind::AssistivePress: return "assistivePress";
+    case Kind::Commit:
+        return "commit";
+    case Kind::Press:
+        return "press";
+    case Kind::Key:
+        return "key";
+    case Kind::Type:
+        return "type";
+    case Kind::Compose:
+        return "compose";
+    case Kind::Drop:
+        return "drop";
+    case Kind::AssistiveFocus:
+        return "assistiveFocus";
+    case Kind::AssistivePress:
+        return "assistivePress";
     }
     return "";
 }
@@ -111,10 +119,14 @@ const char *kindName(driver::Gesture::Kind kind)
 const char *pointerName(driver::Pointer pointer)
 {
     switch (pointer) {
-    case driver::Pointer::Left: return "left";
-    case driver::Pointer::Right: return "right";
-    case driver::Pointer::Middle: return "middle";
-    case driver::Pointer::Touch: return "touch";
+    case driver::Pointer::Left:
+        return "left";
+    case driver::Pointer::Right:
+        return "right";
+    case driver::Pointer::Middle:
+        return "middle";
+    case driver::Pointer::Touch:
+        return "touch";
     }
     return "";
 }
@@ -122,19 +134,26 @@ const char *pointerName(driver::Pointer pointer)
 const char *keyName(driver::Keys key)
 {
     switch (key) {
-    case driver::Keys::Tab: return "Tab";
-    case driver::Keys::Backtab: return "Backtab";
-    case driver::Keys::Enter: return "Enter";
-    case driver::Keys::Space: return "Space";
-    case driver::Keys::SelectAll: return "SelectAll";
-    case driver::Keys::Delete: return "Delete";
+    case driver::Keys::Tab:
+        return "Tab";
+    case driver::Keys::Backtab:
+        return "Backtab";
+    case driver::Keys::Enter:
+        return "Enter";
+    case driver::Keys::Space:
+        return "Space";
+    case driver::Keys::SelectAll:
+        return "SelectAll";
+    case driver::Keys::Delete:
+        return "Delete";
     }
     return "";
 }
 
+// A JSON string: quotes and backslashes escaped, as the texts typed need no more.
 std::string quoted(const std::string &text)
 {
-    std::string json = "\"";
+    std::string json(1, '"');
     for (const char c : text) {
         if (c == '"' || c == '\\')
             json += '\\';
@@ -143,21 +162,26 @@ std::string quoted(const std::string &text)
     return json + '"';
 }
 
+std::string member(const char *name, const std::string &value)
+{
+    return quoted(name) + ':' + value;
+}
+
 // The action's gestures as the page's player takes them: a JSON array on one line.
 std::string gesturesOf(Action action)
 {
     std::string json;
     for (const driver::Gesture &gesture : driver::GesturesOf(action)) {
-        json += json.empty() ? "[" : ",";
-        json += std::string("{\"kind\":\"") + kindName(gesture.kind) + "\"";
+        json += json.empty() ? "[{" : ",{";
+        json += member("kind", quoted(kindName(gesture.kind)));
         if (gesture.target)
-            json += std::string(",\"target\":\"") + driver::NameOf(*gesture.target) + "\"";
-        json += std::string(",\"pointer\":\"") + pointerName(gesture.pointer) + "\"";
-        json += ",\"clicks\":" + std::to_string(gesture.clicks);
-        json += std::string(",\"key\":\"") + keyName(gesture.key) + "\"";
-        json += ",\"text\":" + quoted(gesture.text) + "}";
+            json += ',' + member("target", quoted(driver::NameOf(*gesture.target)));
+        json += ',' + member("pointer", quoted(pointerName(gesture.pointer)));
+        json += ',' + member("clicks", std::to_string(gesture.clicks));
+        json += ',' + member("key", quoted(keyName(gesture.key)));
+        json += ',' + member("text", quoted(gesture.text)) + '}';
     }
-    return json.empty() ? "[]" : json + "]";
+    return json.empty() ? "[]" : json + ']';
 }
 
 // A window of the walk: the check's page in a tab of its own, shown with the focus in its first
