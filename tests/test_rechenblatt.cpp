@@ -110,8 +110,7 @@ private slots:
     void tables();
     void typedColumnTextIsGoneAfterNextPress();
 
-    void refusedWhenLeaving_data();
-    void refusedWhenLeaving();
+    void refusedWhenLeftByAssistiveFocus();
     void refusedPressOnButtonDoesNotCalculate();
     void acceptedWhenLeaving_data();
     void acceptedWhenLeaving();
@@ -412,42 +411,20 @@ void TestRechenblatt::typedColumnTextIsGoneAfterNextPress()
     Window::expectTable(w.form, 149, 24);
 }
 
-enum class Leave { Tab, ClickOtherField, TouchOtherField, AccessibleFocusOtherField };
-
-void TestRechenblatt::refusedWhenLeaving_data()
+// The refusals by key, click and touch are the window's cases every platform shares
+// (cases/window_cases.cpp); an assistive technology's focus action is Qt's own.
+void TestRechenblatt::refusedWhenLeftByAssistiveFocus()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<Leave>("leave");
-    QTest::addColumn<bool>("firstField");
-    for (const auto &[name, text] : std::initializer_list<std::pair<const char *, QString>>{
-             {"1001", "1001"}, {"abc", "abc"}, {"trailing space", "12 "}, {"empty", ""}}) {
-        QTest::addRow("%s, Tab out of Faktor_eins", name) << text << Leave::Tab << true;
-        QTest::addRow("%s, click out of Faktor_eins", name)
-            << text << Leave::ClickOtherField << true;
-        QTest::addRow("%s, Tab out of Faktor_zwei", name) << text << Leave::Tab << false;
-        QTest::addRow("%s, click out of Faktor_zwei", name)
-            << text << Leave::ClickOtherField << false;
-    }
-    QTest::addRow("abc, touch tap out of Faktor_eins") << "abc" << Leave::TouchOtherField << true;
-    QTest::addRow("abc, accessibility focus out of Faktor_zwei")
-        << "abc" << Leave::AccessibleFocusOtherField << false;
-}
-
-void TestRechenblatt::refusedWhenLeaving()
-{
-    QFETCH(QString, text);
-    QFETCH(Leave, leave);
-    QFETCH(bool, firstField);
     Window w;
     QVERIFY(w.ok);
     w.press();
-    TEdit *field = firstField ? w.form.Faktor_eins : w.form.Faktor_zwei;
-    TEdit *other = firstField ? w.form.Faktor_zwei : w.form.Faktor_eins;
+    TEdit *field = w.form.Faktor_zwei;
+    TEdit *other = w.form.Faktor_eins;
     QTest::mouseClick(field, Qt::LeftButton);
     QTRY_VERIFY(field->hasFocus());
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
+    QTest::keyClicks(field, QStringLiteral("abc"));
     const QString otherText = other->text();
     int otherExits = 0;
     other->OnExit = [&otherExits, handler = other->OnExit](TObject *Sender) {
@@ -456,21 +433,7 @@ void TestRechenblatt::refusedWhenLeaving()
     };
 
     BoxWatcher watcher;
-    switch (leave) {
-    case Leave::Tab:
-        QTest::keyClick(field, firstField ? Qt::Key_Tab : Qt::Key_Backtab,
-                        firstField ? Qt::NoModifier : Qt::ShiftModifier);
-        break;
-    case Leave::ClickOtherField:
-        QTest::mouseClick(other, Qt::LeftButton);
-        break;
-    case Leave::TouchOtherField:
-        touchTap(other);
-        break;
-    case Leave::AccessibleFocusOtherField:
-        accessibleFocus(other);
-        break;
-    }
+    accessibleFocus(other);
 
     QTRY_COMPARE(watcher.boxes.size(), 1);
     QCOMPARE(watcher.boxes.front().text, QString::fromUtf8(fixture::Refusal));

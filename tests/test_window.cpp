@@ -4,6 +4,8 @@
 #include "support.h"
 
 #include "cases/window_controls.h"
+#include "input_qt.h"
+#include "model/window_player.h"
 #include "vcl/application.h"
 #include "vcl/button.h"
 #include "vcl/edit.h"
@@ -53,11 +55,9 @@ public:
 
     bool Started() override { return m_started; }
 
-    void Press(Control button) override
+    void Press(Control target, driver::Pointer pointer) override
     {
-        if (button != Control::Button1)
-            throw std::invalid_argument("not a button");
-        QTest::mouseClick(m_form.Button1, Qt::LeftButton);
+        m_input.Press(driver::ControlOf(m_form, target), pointer);
         settle();
     }
 
@@ -100,6 +100,10 @@ public:
         return utf8(driver::FieldOf(m_form, field)->selectedText());
     }
     bool HasFocus(Control field) override { return driver::FieldOf(m_form, field)->hasFocus(); }
+    int Exits(Control field) override
+    {
+        return field == Control::FaktorEins ? m_counts.exitsEins : m_counts.exitsZwei;
+    }
     std::vector<driver::Line> Lines(Control column) override
     {
         std::vector<driver::Line> lines;
@@ -138,6 +142,8 @@ private:
 
     BoxWatcher m_boxes;
     TRechenblatt m_form;
+    model::HandlerCounts m_counts{m_form};
+    QtInput m_input{m_form};
     bool m_started = false;
 };
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using driver::Control;
@@ -94,11 +95,15 @@ TEST_F(Window, FirstFactorOneOrLessEmptiesTheColumns)
     EXPECT_TRUE(window->Boxes().empty());
 }
 
+// How the field is left: by Tab (Shift+Tab from the second field), or by a press elsewhere.
 struct Refusal
 {
-    const char *name;
-    const char *typed;
+    std::string name;
+    std::string typed;
     bool firstField;
+    bool byKey;
+    Control pressed = Control::FaktorEins;
+    driver::Pointer pointer = driver::Pointer::Left;
 };
 
 void PrintTo(const Refusal &refusal, std::ostream *out)
@@ -109,17 +114,25 @@ void PrintTo(const Refusal &refusal, std::ostream *out)
 class Refused : public Window, public testing::WithParamInterface<Refusal>
 {};
 
-// Left by Tab (Shift+Tab from the second field), the field is refused: a box, the field
-// emptied, the focus kept there, the other field and the table untouched.
+// Left, the field is refused: a box, the field emptied, the focus kept there, the other field,
+// what of it is selected and the table untouched, and the other field's exit not run.
 TEST_P(Refused, WhenLeavingTheBoxEmptiesTheFieldAndKeepsTheFocus)
 {
+    const Refusal &refusal = GetParam();
+    if (!window->Takes(refusal.pointer))
+        GTEST_SKIP() << "the platform's driver gives no such input";
     press();
     const std::vector<Line> table = window->Lines(Control::RE3);
-    const Control field = GetParam().firstField ? Control::FaktorEins : Control::FaktorZwei;
-    const Control other = GetParam().firstField ? Control::FaktorZwei : Control::FaktorEins;
+    const Control field = refusal.firstField ? Control::FaktorEins : Control::FaktorZwei;
+    const Control other = refusal.firstField ? Control::FaktorZwei : Control::FaktorEins;
+    window->TypeInto(field, refusal.typed);
     const std::string otherText = window->Text(other);
-    window->TypeInto(field, GetParam().typed);
-    window->KeyPress(GetParam().firstField ? driver::Key::Tab : driver::Key::Backtab);
+    const std::string otherSelected = window->Selected(other);
+    const int otherExits = window->Exits(other);
+    if (refusal.byKey)
+        window->KeyPress(refusal.firstField ? driver::Key::Tab : driver::Key::Backtab);
+    else
+        window->Press(refusal.pressed, refusal.pointer);
     const std::vector<driver::Box> boxes = window->Boxes();
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes.front().title, window->BoxTitle());
@@ -129,6 +142,8 @@ TEST_P(Refused, WhenLeavingTheBoxEmptiesTheFieldAndKeepsTheFocus)
     EXPECT_TRUE(window->HasFocus(field));
     EXPECT_FALSE(window->HasFocus(other));
     EXPECT_EQ(window->Text(other), otherText);
+    EXPECT_EQ(window->Selected(other), otherSelected);
+    EXPECT_EQ(window->Exits(other), otherExits);
     EXPECT_EQ(window->Lines(Control::RE3), table);
     // The emptied field is refused again when left again.
     window->KeyPress(driver::Key::Tab);
@@ -136,12 +151,38 @@ TEST_P(Refused, WhenLeavingTheBoxEmptiesTheFieldAndKeepsTheFocus)
     EXPECT_TRUE(window->HasFocus(field));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Refused,
-    testing::Values(Refusal{"TooLarge", "1001", true}, Refusal{"Letters", "abc", true},
-                    Refusal{"TrailingSpace", "12 ", true}, Refusal{"Empty", "", true},
-                    Refusal{"SecondLetters", "abc", false}, Refusal{"SecondEmpty", "", false}),
-    [](const testing::TestParamInfo<Refusal> &info) { return info.param.name; });
+// Every refused text, left from either field by its key and by a click into the other field;
+// a touch into the other field; and a click and a touch on every other control that takes the
+// focus.
+std::vector<Refusal> refusals()
+{
+    const std::pair<const char *, const char *> texts[] = {
+        {"TooLarge", "1001"}, {"Letters", "abc"}, {"TrailingSpace", "12 "}, {"Empty", ""}};
+    std::vector<Refusal> all;
+    for (const auto &[name, typed] : texts) {
+        for (const bool first : {true, false}) {
+            const std::string from = std::string(name) + (first ? "" : "InTheSecond");
+            const Control other = first ? Control::FaktorZwei : Control::FaktorEins;
+            all.push_back({from + "LeftByKey", typed, first, true});
+            all.push_back({from + "LeftByAClick", typed, first, false, other});
+        }
+    }
+    all.push_back(
+        {"LettersLeftByATouch", "abc", true, false, Control::FaktorZwei, driver::Pointer::Touch});
+    all.push_back({"LettersInTheSecondLeftByATouch", "abc", false, false, Control::FaktorEins,
+                   driver::Pointer::Touch});
+    for (const Control target : {Control::Button1, Control::RE, Control::RE2, Control::RE3}) {
+        const std::string on = driver::NameOf(target);
+        all.push_back({"ClickOn" + on, "1001", true, false, target});
+        all.push_back({"TouchOn" + on, "1001", true, false, target, driver::Pointer::Touch});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Refused, testing::ValuesIn(refusals()),
+                         [](const testing::TestParamInfo<Refusal> &info) {
+                             return info.param.name;
+                         });
 
 struct Conversion
 {

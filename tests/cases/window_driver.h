@@ -41,8 +41,11 @@ public:
     // Whether the window started as a new one does.
     virtual bool Started() = 0;
 
-    // A press of the button as a user makes it.
-    virtual void Press(Control button) = 0;
+    // A press of the control as a user makes it, with the pointer, where a person aims (see
+    // driver::Input::Press).
+    virtual void Press(Control target, Pointer pointer = Pointer::Left) = 0;
+    // Whether the platform's driver can give the window input from the pointer.
+    virtual bool Takes(Pointer) { return true; }
     // The field entered with a click; what it holds is replaced by what is typed.
     virtual void TypeInto(Control field, const std::string &text) = 0;
     virtual void KeyPress(Key key) = 0;
@@ -56,6 +59,8 @@ public:
     virtual std::string Text(Control field) = 0;
     virtual std::string Selected(Control field) = 0;
     virtual bool HasFocus(Control field) = 0;
+    // How often the field's exit handler ran since the window was shown.
+    virtual int Exits(Control field) = 0;
     virtual std::vector<Line> Lines(Control column) = 0;
     // The boxes opened since the window was shown, in order.
     virtual std::vector<Box> Boxes() = 0;

@@ -301,26 +301,6 @@ class Refusal(Page):
                 self.keys(close)
                 self.assert_kept_in_first_field()
 
-    def test_a_click_on_each_other_control_is_refused(self):
-        for target in OTHERS:
-            with self.subTest(target=target):
-                self.open()
-                self.type_refused_factor()
-                self.click(target)
-                self.assert_refused()
-                self.keys('Enter')
-                self.assert_kept_in_first_field()
-
-    def test_a_touch_on_each_other_control_is_refused(self):
-        for target in OTHERS:
-            with self.subTest(target=target):
-                self.open()
-                self.type_refused_factor()
-                self.touch(target)
-                self.assert_refused()
-                self.touch_ok()
-                self.assert_kept_in_first_field()
-
     def test_the_rest_of_a_refused_touch_goes_nowhere_after_the_box(self):
         # A finger on the button refuses; the box is closed from the keyboard while the finger
         # is still down; lifted, it presses nothing.
@@ -336,9 +316,6 @@ class Refusal(Page):
         self.assertIsNone(self.box())
         self.assertEqual(self.lines('RE3'), [])
         self.assertEqual(self.focused(), 'Faktor_eins')
-
-    def touch_ok(self):
-        self.touch('dialog.box .box-ok')
 
     def test_an_open_box_blocks_the_window(self):
         self.type_refused_factor()

@@ -36,7 +36,23 @@ struct Seen
     std::map<std::string, std::vector<driver::Line>> lines;
     std::string caption;
     std::vector<driver::Box> boxes;
+    std::map<std::string, int> exits;
 };
+
+const char *pointerName(driver::Pointer pointer)
+{
+    switch (pointer) {
+    case driver::Pointer::Left:
+        return "left";
+    case driver::Pointer::Right:
+        return "right";
+    case driver::Pointer::Middle:
+        return "middle";
+    case driver::Pointer::Touch:
+        return "touch";
+    }
+    throw std::invalid_argument("no such pointer");
+}
 
 class WebWindowDriver : public driver::WindowDriver
 {
@@ -49,7 +65,15 @@ public:
 
     bool Started() override { return m_started; }
 
-    void Press(Control button) override { act({"press", driver::NameOf(button)}); }
+    void Press(Control target, driver::Pointer pointer) override
+    {
+        act({"press", driver::NameOf(target), pointerName(pointer)});
+    }
+    bool Takes(driver::Pointer pointer) override
+    {
+        const auto answer = browser().Ask(std::string("takes\t") + pointerName(pointer));
+        return !answer.empty() && answer.front().at(1) == "1";
+    }
     void TypeInto(Control field, const std::string &text) override
     {
         act({"type", driver::NameOf(field), text});
@@ -76,6 +100,7 @@ public:
         return seen().selected.at(driver::NameOf(field));
     }
     bool HasFocus(Control field) override { return seen().focus == driver::NameOf(field); }
+    int Exits(Control field) override { return seen().exits.at(driver::NameOf(field)); }
     std::vector<driver::Line> Lines(Control column) override
     {
         return seen().lines.at(driver::NameOf(column));
@@ -115,6 +140,8 @@ private:
                 seen.lines[column].push_back({f.at(1), f.at(2)});
             } else if (kind == "caption") {
                 seen.caption = f.at(1);
+            } else if (kind == "exits") {
+                seen.exits[f.at(1)] = std::stoi(f.at(2));
             } else if (kind == "box") {
                 seen.boxes.push_back({f.at(1), f.at(2), f.at(3) == "error"});
             }

@@ -5,18 +5,21 @@ person gives it. Reads one command a line from standard input and answers each w
 line, closed by "end":
 
     open                      a new window; answers "started 1" once it has its focus
-    press NAME                a left click on the control
+    press NAME POINTER        a press of the control: a click of the left, right or middle
+                              button, or a touch
+    takes POINTER             "takes 1" where the engine's driver gives that input, else 0
     type NAME TEXT            a click into the field, its text selected and deleted, TEXT typed
     key Tab|Backtab           the key to the control that has the focus
     settext NAME TEXT         the program's own call of the field's SetText
     callclick                 the click handler called past the layer; "raised MESSAGE" if it
                               raised
     observe                   what the window shows: "field NAME TEXT SELECTED", "focus NAME",
-                              "column NAME" and its "line TEXT COLOUR"s, "caption TEXT", and
-                              "box TITLE TEXT ICON" for each box since the window opened
+                              "column NAME" and its "line TEXT COLOUR"s, "caption TEXT",
+                              "box TITLE TEXT ICON" for each box and "exits NAME COUNT" for each
+                              field's exit handler, since the window opened
 
 Every action ends with the window settled: a box it opened is seen, then closed with a click
-on its button, as a user closes it. A command's words and an answer's fields are split by tabs,
+on its button, or a tap where a touch opened it, as a user closes it. A command's words and an answer's fields are split by tabs,
 with \\t, \\n and \\\\ escaped.
 
 Usage: window_driver.py [--engine chromium|firefox|webkit] PAGE_DIR
@@ -77,6 +80,7 @@ class Window:
         self.engine = engine
         self.url = url
         self.boxes = []
+        self.exits = [0, 0]
 
     def js(self, script, *args):
         return self.engine.js(script, *args)
@@ -87,24 +91,42 @@ class Window:
                                       selector)
         return x + width / 2, y + height / 2
 
-    def settle(self):
+    def settle(self, touch=False):
         while True:
             box = self.engine.js_async(SETTLE)
             if box is None:
                 return
             self.boxes.append(box)
-            self.engine.click(*self.centre('dialog.box[open] button'))
+            # Closed as it was opened: a finger taps its button, a mouse clicks it.
+            button = self.centre('dialog.box[open] button')
+            if touch:
+                self.engine.tap(*button)
+            else:
+                self.engine.click(*button)
             wait_until(lambda: not self.js("return !!document.querySelector('dialog.box[open]')"))
 
     def open(self):
         self.boxes = []
+        self.exits = [0, 0]
         self.engine.get(self.url)
-        return wait_until(lambda: self.js(
+        started = wait_until(lambda: self.js(
             "return !!window.walk && !!document.getElementById('Faktor_eins') && walk.ready()"), 30)
+        self.count_exits()
+        self.exits = [0, 0]
+        return started
 
-    def press(self, name):
-        self.engine.click(*self.centre('#' + name))
-        self.settle()
+    def count_exits(self):
+        # The page counts since its last call; the window's counts since it opened are kept here.
+        packed = self.js("return Module._walk_counts()")
+        self.exits[0] += (packed >> 8) & 0xFF
+        self.exits[1] += (packed >> 16) & 0xFF
+
+    def press(self, name, pointer):
+        if pointer == 'touch':
+            self.engine.tap(*self.centre('#' + name))
+        else:
+            self.engine.click(*self.centre('#' + name), button=pointer)
+        self.settle(touch=pointer == 'touch')
 
     def type(self, name, text):
         self.engine.click(*self.centre('#' + name))
@@ -146,6 +168,8 @@ class Window:
             out += [['line', line['text'], line['colour']] for line in lines]
         out.append(['caption', seen['caption']])
         out += [['box'] + box for box in self.boxes]
+        self.count_exits()
+        out += [['exits', name, self.exits[index]] for name, index in FIELDS.items()]
         return out
 
 
@@ -181,8 +205,10 @@ def main(args):
             if what == 'open':
                 answer([['started', '1' if window.open() else '0']])
             elif what == 'press':
-                window.press(words[1])
+                window.press(words[1], words[2])
                 answer([])
+            elif what == 'takes':
+                answer([['takes', '1' if words[1] != 'touch' or engine.touch else '0']])
             elif what == 'type':
                 window.type(words[1], words[2])
                 answer([])

@@ -3,6 +3,8 @@
 #include "support_win32.h"
 
 #include "cases/window_controls.h"
+#include "input_win32.h"
+#include "model/window_player.h"
 #include "vcl/button.h"
 #include "vcl/edit.h"
 #include "vcl/richedit.h"
@@ -24,6 +26,10 @@ class Win32WindowDriver : public driver::WindowDriver
 public:
     Win32WindowDriver()
     {
+        // The rest of a gesture whose press opened a box would go to the box.
+        m_input.boxesCaught = [this] {
+            return m_boxes.boxes.size();
+        };
         m_form.Show(SW_SHOWNORMAL);
         SetForegroundWindow(m_form.Handle());
         m_started = processUntil([this] { return GetFocus() == m_form.Faktor_eins->Handle(); });
@@ -31,11 +37,10 @@ public:
 
     bool Started() override { return m_started; }
 
-    void Press(Control button) override
+    void Press(Control target, driver::Pointer pointer) override
     {
-        if (button != Control::Button1)
-            throw std::invalid_argument("not a button");
-        click(m_form.Button1->Handle());
+        m_input.Press(driver::ControlOf(m_form, target), pointer);
+        processFor(100);
     }
 
     void TypeInto(Control name, const std::string &text) override
@@ -85,6 +90,10 @@ public:
     {
         return GetFocus() == driver::FieldOf(m_form, field)->Handle();
     }
+    int Exits(Control field) override
+    {
+        return field == Control::FaktorEins ? m_counts.exitsEins : m_counts.exitsZwei;
+    }
     std::vector<driver::Line> Lines(Control name) override
     {
         const TRichEdit *column = driver::ColumnOf(m_form, name);
@@ -131,6 +140,8 @@ private:
 
     BoxCatcher m_boxes;
     TRechenblatt m_form;
+    model::HandlerCounts m_counts{m_form};
+    Win32Input m_input{m_form};
     bool m_started = false;
 };
 
