@@ -32,6 +32,63 @@ const char *NameOf(Control control)
     throw std::invalid_argument("no such control");
 }
 
+const char *NameOf(Gesture::Kind kind)
+{
+    switch (kind) {
+    case Kind::Commit:
+        return "commit";
+    case Kind::Press:
+        return "press";
+    case Kind::Key:
+        return "key";
+    case Kind::Type:
+        return "type";
+    case Kind::Compose:
+        return "compose";
+    case Kind::Drop:
+        return "drop";
+    case Kind::AssistiveFocus:
+        return "assistiveFocus";
+    case Kind::AssistivePress:
+        return "assistivePress";
+    }
+    throw std::invalid_argument("no such name");
+}
+
+const char *NameOf(Pointer pointer)
+{
+    switch (pointer) {
+    case Pointer::Left:
+        return "left";
+    case Pointer::Right:
+        return "right";
+    case Pointer::Middle:
+        return "middle";
+    case Pointer::Touch:
+        return "touch";
+    }
+    throw std::invalid_argument("no such name");
+}
+
+const char *NameOf(Keys key)
+{
+    switch (key) {
+    case Keys::Tab:
+        return "Tab";
+    case Keys::Backtab:
+        return "Backtab";
+    case Keys::Enter:
+        return "Enter";
+    case Keys::Space:
+        return "Space";
+    case Keys::SelectAll:
+        return "SelectAll";
+    case Keys::Delete:
+        return "Delete";
+    }
+    throw std::invalid_argument("no such name");
+}
+
 namespace {
 
 Gesture step(Kind kind, std::optional<Control> target = std::nullopt, std::string text = {})

@@ -38,6 +38,11 @@ struct Gesture
     std::string text;
 };
 
+// The names a driver in another process is told: "left", "touch", "Backtab", "press" …
+const char *NameOf(Pointer pointer);
+const char *NameOf(Keys key);
+const char *NameOf(Gesture::Kind kind);
+
 // What a person does for the walk's action.
 std::vector<Gesture> GesturesOf(model::Action action);
 

@@ -92,64 +92,6 @@ private:
     std::string m_current;
 };
 
-const char *kindName(driver::Gesture::Kind kind)
-{
-    using Kind = driver::Gesture::Kind;
-    switch (kind) {
-    case Kind::Commit:
-        return "commit";
-    case Kind::Press:
-        return "press";
-    case Kind::Key:
-        return "key";
-    case Kind::Type:
-        return "type";
-    case Kind::Compose:
-        return "compose";
-    case Kind::Drop:
-        return "drop";
-    case Kind::AssistiveFocus:
-        return "assistiveFocus";
-    case Kind::AssistivePress:
-        return "assistivePress";
-    }
-    return "";
-}
-
-const char *pointerName(driver::Pointer pointer)
-{
-    switch (pointer) {
-    case driver::Pointer::Left:
-        return "left";
-    case driver::Pointer::Right:
-        return "right";
-    case driver::Pointer::Middle:
-        return "middle";
-    case driver::Pointer::Touch:
-        return "touch";
-    }
-    return "";
-}
-
-const char *keyName(driver::Keys key)
-{
-    switch (key) {
-    case driver::Keys::Tab:
-        return "Tab";
-    case driver::Keys::Backtab:
-        return "Backtab";
-    case driver::Keys::Enter:
-        return "Enter";
-    case driver::Keys::Space:
-        return "Space";
-    case driver::Keys::SelectAll:
-        return "SelectAll";
-    case driver::Keys::Delete:
-        return "Delete";
-    }
-    return "";
-}
-
 // A JSON string: quotes and backslashes escaped, as the texts typed need no more.
 std::string quoted(const std::string &text)
 {
@@ -173,12 +115,12 @@ std::string gesturesOf(Action action)
     std::string json;
     for (const driver::Gesture &gesture : driver::GesturesOf(action)) {
         json += json.empty() ? "[{" : ",{";
-        json += member("kind", quoted(kindName(gesture.kind)));
+        json += member("kind", quoted(driver::NameOf(gesture.kind)));
         if (gesture.target)
             json += ',' + member("target", quoted(driver::NameOf(*gesture.target)));
-        json += ',' + member("pointer", quoted(pointerName(gesture.pointer)));
+        json += ',' + member("pointer", quoted(driver::NameOf(gesture.pointer)));
         json += ',' + member("clicks", std::to_string(gesture.clicks));
-        json += ',' + member("key", quoted(keyName(gesture.key)));
+        json += ',' + member("key", quoted(driver::NameOf(gesture.key)));
         json += ',' + member("text", quoted(gesture.text)) + '}';
     }
     return json.empty() ? "[]" : json + ']';

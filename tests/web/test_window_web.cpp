@@ -39,21 +39,6 @@ struct Seen
     std::map<std::string, int> exits;
 };
 
-const char *pointerName(driver::Pointer pointer)
-{
-    switch (pointer) {
-    case driver::Pointer::Left:
-        return "left";
-    case driver::Pointer::Right:
-        return "right";
-    case driver::Pointer::Middle:
-        return "middle";
-    case driver::Pointer::Touch:
-        return "touch";
-    }
-    throw std::invalid_argument("no such pointer");
-}
-
 class WebWindowDriver : public driver::WindowDriver
 {
 public:
@@ -67,11 +52,11 @@ public:
 
     void Press(Control target, driver::Pointer pointer) override
     {
-        act({"press", driver::NameOf(target), pointerName(pointer)});
+        act({"press", driver::NameOf(target), driver::NameOf(pointer)});
     }
     bool Takes(driver::Pointer pointer) override
     {
-        const auto answer = browser().Ask(std::string("takes\t") + pointerName(pointer));
+        const auto answer = browser().Ask(std::string("takes\t") + driver::NameOf(pointer));
         return !answer.empty() && answer.front().at(1) == "1";
     }
     void TypeInto(Control field, const std::string &text) override
