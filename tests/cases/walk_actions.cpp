@@ -1,7 +1,6 @@
 // The walk's actions, played on the main window through a platform's input driver.
 #include "cases/input_driver.h"
 #include "cases/window_controls.h"
-#include "model/window_model.h"
 
 #include <stdexcept>
 

@@ -134,8 +134,8 @@ void TWinControl::HandleNeeded()
     m_text = String();
     // Documented subclassing: the previous procedure is called through CallWindowProcW, which
     // also takes the handle the system gives for a procedure of the other character set.
-    const auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(m_handle, GWLP_WNDPROC));
-    controlWindows().push_back({m_handle, previous, this});
+    m_previousProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(m_handle, GWLP_WNDPROC));
+    controlWindows().push_back({m_handle, m_previousProc, this});
     SetWindowLongPtrW(m_handle, GWLP_WNDPROC,
                       reinterpret_cast<LONG_PTR>(&TWinControl::controlProc));
     applyFont(factor);
@@ -273,9 +273,11 @@ LRESULT TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT TWinControl::DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const TControlWindow *window = findWindow(m_handle);
-    return window ? CallWindowProcW(window->previous, m_handle, message, wParam, lParam)
-                  : DefWindowProcW(m_handle, message, wParam, lParam);
+    // Kept with the control as well as with its window, so that passing a message on needs no
+    // second look-up.
+    return m_handle && m_previousProc
+               ? CallWindowProcW(m_previousProc, m_handle, message, wParam, lParam)
+               : DefWindowProcW(m_handle, message, wParam, lParam);
 }
 
 LRESULT CALLBACK TWinControl::controlProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)

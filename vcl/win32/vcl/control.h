@@ -110,6 +110,8 @@ private:
     String m_text;
     // Set once the native window is gone with its form: it is not made again.
     bool m_handleDestroyed = false;
+    // The native window's procedure before the layer's, for the messages the layer passes on.
+    WNDPROC m_previousProc = nullptr;
 };
 
 } // namespace vcl
