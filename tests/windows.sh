@@ -74,17 +74,27 @@ fi
 # --- The program itself.
 app=0
 win=0
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 start_program() {
+    # Wine's server ends soon after the last program in its prefix has, and a program started
+    # while it is ending can be ended with it, silently. A start right after a close waits for
+    # that end instead, as a Windows session that goes on never needs to.
+    WINEPREFIX=$prefix timeout 30 "$wineserver" -w 2>/dev/null
     xdotool mousemove 1 1
     wine_run "$exe" >"$scratch/program.log" 2>&1 &
     app=$!
     pids+=($app)
     win=$(timeout 20 xdotool search --sync --onlyvisible --name Multiplizieren | head -n 1)
     if [ -z "$win" ]; then
-        fail "the window did not appear"
+        local how=runs
+        if program_ended; then
+            wait "$app"
+            how="ended with $?"
+        fi
+        fail "the window did not appear (the program $how)"
         cat "$scratch/program.log"
         # What Wine was doing meanwhile, for the failure's reader.
-        ps -eo pid,etime,stat,args | grep -i -E '[w]ine|\.exe' | head -n 20
+        ps -eo pid,etime,stat,args | grep -i -E '[w]ine|[.]exe' | head -n 20
         return 1
     fi
     wait_for 5 sh -c "[ \"\$(xdotool getactivewindow)\" = $win ]"
@@ -380,7 +390,6 @@ close_display
 # the prefix: the program is aware of them, so the layout grows with the form's font instead of
 # being stretched. The first field is designed 113 x 28 at 96 pixels per inch; the stand-in
 # font's height sets the exact factor.
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 program_prefix=$prefix
 for setting in "120 125 170 32" "192 180 240 45"; do
     read -r ppi least_width most_width least_height <<<"$setting"
