@@ -19,8 +19,8 @@ line, closed by "end":
                               field's exit handler, since the window opened
 
 Every action ends with the window settled: a box it opened is seen, then closed with a click
-on its button, or a tap where a touch opened it, as a user closes it. A command's words and an answer's fields are split by tabs,
-with \\t, \\n and \\\\ escaped.
+on its button, or a tap where a touch opened it, as a user closes it. A command's words and an
+answer's fields are split by tabs, with \\t, \\n and \\\\ escaped.
 
 Usage: window_driver.py [--engine chromium|firefox|webkit] PAGE_DIR
 WebKit needs an X display (DISPLAY).
